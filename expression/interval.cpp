@@ -1,0 +1,138 @@
+#include "expression/interval.h"
+
+#include <cmath>
+#include <limits>
+
+#include "expression/realFunctions.h"
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// Least and greatest of four candidate bounds, passing over NaN ones as
+// fmin and fmax do; all four NaN give [NaN, NaN].
+Interval hull(double a, double b, double c, double d) {
+  return Interval(std::fmin(std::fmin(a, b), std::fmin(c, d)), std::fmax(std::fmax(a, b), std::fmax(c, d)));
+}
+
+// Y narrower than this counts as a point exponent.
+constexpr double pointWidth = 1e-99;
+
+}  // namespace
+
+Interval::Interval(double lower, double upper) {
+  if (!set(lower, upper)) reset();
+}
+
+bool Interval::set(double lower, double upper) {
+  if (lower > upper) return false;
+  lower_ = lower;
+  upper_ = upper;
+  return true;
+}
+
+bool Interval::setLower(double lower) {
+  if (lower > upper_) return false;
+  lower_ = lower;
+  return true;
+}
+
+bool Interval::setUpper(double upper) {
+  if (lower_ > upper) return false;
+  upper_ = upper;
+  return true;
+}
+
+int Interval::contains(double x) const {
+  switch (infinityClass()) {
+    case 3:
+      if (x >= lower_) return 1;
+      break;
+    case 4:
+      if (x <= upper_) return 1;
+      break;
+    case 1:
+      return 1;
+  }
+  switch (nanClass()) {
+    case 1:
+      return 0;
+    case 2:
+      return 2;
+  }
+  return lower_ <= x && x <= upper_ ? 1 : 0;
+}
+
+int Interval::infinityClass() const {
+  const bool lowerInfinite = std::isinf(lower_);
+  const bool upperInfinite = std::isinf(upper_);
+  if (lowerInfinite && upperInfinite) return 1;
+  if (upperInfinite) return 3;
+  if (lowerInfinite) return 4;
+  return 0;
+}
+
+int Interval::nanClass() const {
+  const bool lowerNaN = std::isnan(lower_);
+  const bool upperNaN = std::isnan(upper_);
+  if (lowerNaN && upperNaN) return 1;
+  return lowerNaN || upperNaN ? 2 : 0;
+}
+
+bool Interval::bothNormal() const { return std::isnormal(lower_) && std::isnormal(upper_); }
+
+Interval Interval::operator-() const { return Interval(-upper_, -lower_); }
+
+Interval Interval::operator+(const Interval& y) const { return Interval(lower_ + y.lower_, upper_ + y.upper_); }
+
+Interval Interval::operator-(const Interval& y) const { return Interval(lower_ - y.upper_, upper_ - y.lower_); }
+
+Interval Interval::operator*(const Interval& y) const {
+  if (nanClass() == 2 || y.nanClass() == 2) return wholeLine();
+  return hull(lower_ * y.lower_, lower_ * y.upper_, upper_ * y.lower_, upper_ * y.upper_);
+}
+
+Interval Interval::operator/(const Interval& y) const {
+  if (y.lower_ <= 0 && 0 <= y.upper_) return wholeLine();
+  // A divisor with one NaN bound may hold 0 all the same.
+  if (y.nanClass() == 2) return wholeLine();
+  return hull(lower_ / y.lower_, lower_ / y.upper_, upper_ / y.lower_, upper_ / y.upper_);
+}
+
+Interval intervalPi() { return Interval::point(3.141592653589793); }
+Interval intervalHalfPi() { return Interval::point(1.5707963267948966); }
+Interval wholeLine() { return Interval(-infinity, infinity); }
+Interval undefinedInterval() { return Interval(NAN, NAN); }
+
+Interval intervalIdentity(const Interval& x) { return x; }
+
+Interval intervalPower(Interval x, Interval y) {
+  if (x.nanClass() == 1) return undefinedInterval();
+  if (x.infinityClass() != 0) return wholeLine();
+  const bool pointExponent = y.width() < pointWidth;
+  if (pointExponent) {
+    const Interval one = Interval::point(1);
+    if (y == 0) return one;
+    if (y == 2) return x * x;
+    if (y == 3) return (x * x) * x;
+    if (y == -1) return one / x;
+    if (y == -2) return one / (x * x);
+    if (y == -3) return one / ((x * x) * x);
+  }
+  const double p1 = realPower(x.lower(), y.lower());
+  const double p2 = realPower(x.lower(), y.upper());
+  const double p3 = realPower(x.upper(), y.lower());
+  const double p4 = realPower(x.upper(), y.upper());
+  const int nanCorners = std::isnan(p1) + std::isnan(p2) + std::isnan(p3) + std::isnan(p4);
+  if (nanCorners == 4) return undefinedInterval();
+  if (nanCorners > 0) return wholeLine();
+  if (x.lower() < 0) {
+    // Over a negative base the sign follows the exponent's numerator, so a
+    // range of exponents takes values of both signs between the corners.
+    if (!pointExponent) return wholeLine();
+    // A negative exponent has a pole at 0 that no corner shows.
+    if (x.upper() > 0 && y.lower() < 0) return wholeLine();
+  }
+  if (x.contains(0) == 1 && p1 > 0) return Interval(0, std::fmax(std::fmax(p1, p2), std::fmax(p3, p4)));
+  return hull(p1, p2, p3, p4);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// A closed range of doubles with the arithmetic of the interval evaluator.
+// Bounds use plain round-to-nearest arithmetic (no outward rounding).
+// [-inf, +inf] stands for a result that cannot be bounded, [NaN, NaN] for one
+// that is undefined everywhere, and [0, 0] for a refused construction.
+
+class Interval {
+ public:
+  Interval() = default;
+  // [lower, upper]; reversed bounds are refused and give [0, 0].
+  Interval(double lower, double upper);
+
+  void reset() { lower_ = upper_ = 0; }
+  // Each refuses reversed bounds (false, nothing changed); NaN bounds pass.
+  bool set(double lower, double upper);
+  bool setLower(double lower);
+  bool setUpper(double upper);
+
+  double lower() const { return lower_; }
+  double upper() const { return upper_; }
+  double width() const { return upper_ - lower_; }
+
+  // 1 inside, 0 outside, 2 unknown (exactly one NaN bound).
+  int contains(double x) const;
+  // 0 no infinite bound, 1 both, 3 only the upper, 4 only the lower.
+  int infinityClass() const;
+  // 0 no NaN bound, 1 both, 2 exactly one.
+  int nanClass() const;
+  // Both bounds are normal numbers (not zero, subnormal, infinite or NaN).
+  bool bothNormal() const;
+
+  static Interval point(double x) { return Interval(x, x); }
+
+  // Comparisons hold for every point of the interval; each reads one bound of
+  // each side, and a NaN bound makes them false.
+  bool operator>(double c) const { return lower_ > c; }
+  bool operator<(double c) const { return upper_ < c; }
+  bool operator>=(double c) const { return lower_ >= c; }
+  bool operator<=(double c) const { return upper_ <= c; }
+  bool operator==(double c) const { return lower_ == c && upper_ == c; }
+  bool operator>(const Interval& y) const { return lower_ > y.upper_; }
+  bool operator<(const Interval& y) const { return upper_ < y.lower_; }
+  bool operator>=(const Interval& y) const { return lower_ >= y.upper_; }
+  bool operator<=(const Interval& y) const { return upper_ <= y.lower_; }
+
+  Interval operator-() const;
+  Interval operator+(const Interval& y) const;
+  Interval operator-(const Interval& y) const;
+  Interval operator*(const Interval& y) const;
+  Interval operator/(const Interval& y) const;
+  Interval operator+(double c) const { return *this + point(c); }
+  Interval operator-(double c) const { return *this - point(c); }
+  Interval operator*(double c) const { return *this * point(c); }
+  Interval operator/(double c) const { return *this / point(c); }
+
+ private:
+  double lower_ = 0;
+  double upper_ = 0;
+};
+
+Interval intervalPi();
+Interval intervalHalfPi();
+Interval wholeLine();
+Interval undefinedInterval();
+
+Interval intervalIdentity(const Interval& x);
+// x to the power y, built on realPower at the corners.
+Interval intervalPower(Interval x, Interval y);

@@ -1,0 +1,113 @@
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/numberText.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(NumberText, FormatsLikeCLocalePrintf) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    int precision;
+    const char* general;
+  } cases[] = {
+      {1.5, 6, "1.5"},          {0.1234567891, 9, "0.123456789"}, {12345, 4, "1.234e+04"},
+      {0.0123456, 4, "0.01235"}, {1e-5, 6, "1e-05"},             {-0.0, 6, "-0"},
+      {100, 6, "100"},          {1.0 / 3, 17, "0.33333333333333331"}, {inf, 6, "inf"},
+      {-inf, 6, "-inf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(formatGeneral(c.value, c.precision), c.general) << c.value;
+  EXPECT_EQ(formatFixed(2.0 / 3, 2), "0.67");
+  EXPECT_EQ(formatFixed(1e300, 0).size(), 301u);
+  EXPECT_EQ(formatShortest(0.1), "0.1");
+  EXPECT_EQ(formatShortest(1e21), "1e+21");
+}
+
+TEST(NumberText, ShortestTextReadsBackExactly) {
+  for (double value : {0.1, 1.0 / 3, -2.5e-300, 123456789.123456789, 6.02214076e23,
+                       std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()}) {
+    double back = 0;
+    ASSERT_TRUE(parseDouble(formatShortest(value), back)) << value;
+    EXPECT_EQ(back, value);
+  }
+}
+
+TEST(NumberText, ParsesLikeCLocaleStrtod) {
+  struct Case {
+    const char* text;
+    std::size_t consumed;
+    double value;
+  } cases[] = {
+      {"1.5", 3, 1.5},      {"  -2e3x", 6, -2000}, {"+.5", 3, 0.5},   {"3.", 2, 3},
+      {"1e", 1, 1},         {"1e+", 1, 1},         {"abc", 0, 0},     {"", 0, 0},
+      {"-", 0, 0},          {"1,5", 1, 1},         {"1e999", 5, HUGE_VAL}, {"-1e999", 6, -HUGE_VAL},
+      {"1e-999", 6, 0},     {"inf", 3, HUGE_VAL},
+  };
+  for (const Case& c : cases) {
+    double value = 0;
+    EXPECT_EQ(parseDoublePrefix(c.text, value), c.consumed) << c.text;
+    if (c.consumed) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+  double nan = 0;
+  EXPECT_EQ(parseDoublePrefix("nan", nan), 3u);
+  EXPECT_TRUE(std::isnan(nan));
+}
+
+TEST(NumberText, WholeTextsOnly) {
+  double value = 7;
+  EXPECT_TRUE(parseDouble(" 2.25 ", value));
+  EXPECT_EQ(value, 2.25);
+  for (const char* bad : {"", "  ", "2.25x", "1,5", "2 3", "--1"}) {
+    value = 7;
+    EXPECT_FALSE(parseDouble(bad, value)) << bad;
+    EXPECT_EQ(value, 7) << bad;
+  }
+  int whole = 7;
+  EXPECT_TRUE(parseInt(" +42 ", whole));
+  EXPECT_EQ(whole, 42);
+  EXPECT_TRUE(parseInt("-2147483648", whole));
+  EXPECT_EQ(whole, -2147483647 - 1);
+  for (const char* bad : {"", "4.5", "2147483648", "++1", "1e3", "x"}) {
+    whole = 7;
+    EXPECT_FALSE(parseInt(bad, whole)) << bad;
+    EXPECT_EQ(whole, 7) << bad;
+  }
+}
+
+// The toolkit sets the locale from the environment; a comma-decimal locale
+// must change nothing the programs read or write.
+TEST(NumberText, IgnoresACommaDecimalLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  const char* locale = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    if ((locale = std::setlocale(LC_ALL, name))) break;
+  ASSERT_NE(locale, nullptr) << "no comma-decimal locale is installed; scripts/install-deps.sh generates one";
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%g", 1.5);
+  EXPECT_STREQ(printed, "1,5") << "the locale is not comma-decimal, so this test proves nothing";
+
+  EXPECT_EQ(formatGeneral(1.5), "1.5");
+  EXPECT_EQ(formatFixed(-0.25, 3), "-0.250");
+  EXPECT_EQ(formatShortest(1e-7), "1e-07");
+  double value = 0;
+  EXPECT_TRUE(parseDouble("1.5", value));
+  EXPECT_EQ(value, 1.5);
+  EXPECT_EQ(parseDoublePrefix("2.75e1", value), 6u);
+  EXPECT_EQ(value, 27.5);
+  EXPECT_FALSE(parseDouble("1,5", value));
+
+  std::setlocale(LC_ALL, previous.c_str());
+}
+
+}  // namespace
