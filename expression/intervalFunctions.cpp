@@ -21,13 +21,18 @@ std::optional<std::int32_t> halfPeriod(double x) { return platform::toInt32(std:
 
 bool isEven(std::int32_t k) { return k % 2 == 0; }
 
-// For the inverse functions whose domain is |x| >= 1.
-enum class OutsideUnit { Outside, Inside, Across, Undefined };
-OutsideUnit outsideUnit(const Interval& x) {
-  if (x.nanClass() == 1) return OutsideUnit::Undefined;
-  if (x > 1 || x < -1) return OutsideUnit::Outside;
-  if (x > -1 && x < 1) return OutsideUnit::Inside;
-  return OutsideUnit::Across;
+enum class Monotony { Increasing, Decreasing };
+
+// The inverse functions defined for |x| >= 1, monotonic on each side: NaN
+// inside (-1, 1), unbounded across its edge.
+Interval outsideUnitRange(const Interval& x, RealFunction f, Monotony monotony) {
+  if (x.nanClass() == 1) return undefinedInterval();
+  if (x > 1 || x < -1) {
+    const double a = f(x.lower()), b = f(x.upper());
+    return monotony == Monotony::Increasing ? Interval(a, b) : Interval(b, a);
+  }
+  if (x > -1 && x < 1) return undefinedInterval();
+  return wholeLine();
 }
 
 struct FactorialExtremum {
@@ -81,21 +86,9 @@ Interval intervalAcosh(Interval x) {
 
 Interval intervalAcot(Interval x) { return Interval(realAcot(x.upper()), realAcot(x.lower())); }
 
-Interval intervalAcoth(Interval x) {
-  switch (outsideUnit(x)) {
-    case OutsideUnit::Outside: return Interval(realAcoth(x.upper()), realAcoth(x.lower()));
-    case OutsideUnit::Across: return wholeLine();
-    default: return undefinedInterval();
-  }
-}
+Interval intervalAcoth(Interval x) { return outsideUnitRange(x, realAcoth, Monotony::Decreasing); }
 
-Interval intervalAcsc(Interval x) {
-  switch (outsideUnit(x)) {
-    case OutsideUnit::Outside: return Interval(realAcsc(x.upper()), realAcsc(x.lower()));
-    case OutsideUnit::Across: return wholeLine();
-    default: return undefinedInterval();
-  }
-}
+Interval intervalAcsc(Interval x) { return outsideUnitRange(x, realAcsc, Monotony::Decreasing); }
 
 Interval intervalAcsch(Interval x) {
   if (x.nanClass() == 1) return undefinedInterval();
@@ -103,13 +96,7 @@ Interval intervalAcsch(Interval x) {
   return Interval(realAcsch(x.upper()), realAcsch(x.lower()));
 }
 
-Interval intervalAsec(Interval x) {
-  switch (outsideUnit(x)) {
-    case OutsideUnit::Outside: return Interval(realAsec(x.lower()), realAsec(x.upper()));
-    case OutsideUnit::Across: return wholeLine();
-    default: return undefinedInterval();
-  }
-}
+Interval intervalAsec(Interval x) { return outsideUnitRange(x, realAsec, Monotony::Increasing); }
 
 Interval intervalAsech(Interval x) {
   if (x.nanClass() == 1) return undefinedInterval();
