@@ -9,10 +9,15 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// Least and greatest of four candidate bounds, passing over NaN ones as
-// fmin and fmax do; all four NaN give [NaN, NaN].
+// fmin and fmax: a NaN operand is passed over. Written out so that they
+// inline; the library calls dominate the cost of a product otherwise.
+inline double least(double a, double b) { return std::isnan(a) || b < a ? b : a; }
+inline double greatest(double a, double b) { return std::isnan(a) || b > a ? b : a; }
+
+// Least and greatest of four candidate bounds, passing over NaN ones; all
+// four NaN give [NaN, NaN].
 Interval hull(double a, double b, double c, double d) {
-  return Interval(std::fmin(std::fmin(a, b), std::fmin(c, d)), std::fmax(std::fmax(a, b), std::fmax(c, d)));
+  return Interval(least(least(a, b), least(c, d)), greatest(greatest(a, b), greatest(c, d)));
 }
 
 // Y narrower than this counts as a point exponent.
