@@ -311,20 +311,29 @@ TEST_F(CoordSysRender, WindowShowsTheViewOnScreen) {
     sine.push_back({x, std::sin(x)});
   }
   holdSet(0, {sine}, *wxRED);
+  const int hidden = holdSet(0, {{{-6, -3}, {6, -3}}}, green);
+  view.dataSets.back().visible = false;
   view.Refresh();
   view.Update();
   wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+  const wxSize size = view.GetClientSize();
+  const auto screenshot = [&] {
+    wxBitmap shot(size.x, size.y, 24);
+    {
+      wxClientDC screen(&view);
+      wxMemoryDC memory(shot);
+      memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    return shot.ConvertToImage();
+  };
+  const auto greenLine = [](const wxColour& c) { return near(c, green, 60); };
   view.redraw();
   view.drawDataSetsNow();
   view.drawDataSetNow(99);
-  const wxSize size = view.GetClientSize();
-  wxBitmap shot(size.x, size.y, 24);
-  {
-    wxClientDC screen(&view);
-    wxMemoryDC memory(shot);
-    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-  }
-  const wxImage image = shot.ConvertToImage();
+  EXPECT_FALSE(anyPixel(screenshot(), {0, 0, size.x, size.y}, greenLine)) << "hidden set not drawn";
+  view.drawDataSetNow(hidden);
+  const wxImage image = screenshot();
+  EXPECT_TRUE(anyPixel(image, {0, 0, size.x, size.y}, greenLine)) << "drawn now although hidden";
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   image.SaveFile(wxFileName(CURVIX_PICTURE_DIR, "coordsys-on-screen.png").GetFullPath(), wxBITMAP_TYPE_PNG);
   const wxPoint crossing = view.getAxisCrossingPixel();

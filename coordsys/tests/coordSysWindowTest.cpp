@@ -233,4 +233,28 @@ TEST(CoordSysWindow, AxisCrossing) {
   EXPECT_GT(bottom, 15);
 }
 
+// Only settings that tie the visible range to the window's size make a
+// resize announce a view change.
+TEST(CoordSysWindow, ResizeAnnouncesAViewChangeWhenTheRangeDependsOnTheSize) {
+  probeFrame f;
+  coordSysProbe& v = *f.view;
+  int announced = 0;
+  f.frame->Bind(coordSysViewChangedEvent, [&](wxCommandEvent&) { ++announced; });
+  const auto resize = [&](int width) {
+    announced = 0;
+    wxSizeEvent event(wxSize(width, 300), v.GetId());
+    event.SetEventObject(&v);
+    v.GetEventHandler()->ProcessEvent(event);
+    return announced;
+  };
+  EXPECT_EQ(resize(300), 1) << "axes always viewable, the default";
+  v.axesAlwaysViewable = false;
+  EXPECT_EQ(resize(310), 0);
+  v.equalScaling = true;
+  EXPECT_EQ(resize(320), 1);
+  v.equalScaling = false;
+  v.originAlwaysViewable = true;
+  EXPECT_EQ(resize(330), 1);
+}
+
 }  // namespace
