@@ -43,7 +43,7 @@ TEST(ClipboardPicture, HoldsABitmapOfTheDrawingSizeAndAnSvg) {
   ASSERT_TRUE(wxTheClipboard->GetData(svgData));
   const std::string svg(static_cast<const char*>(svgData.GetData()), svgData.GetSize());
   EXPECT_NE(svg.find("<svg"), std::string::npos);
-  EXPECT_NE(svg.find("width=\"320"), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 320 240\""), std::string::npos);
   wxTheClipboard->Close();
 }
 
