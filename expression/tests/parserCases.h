@@ -173,6 +173,8 @@ inline const ParserCase parserCases[] = {
     {"(sin -)", 7},
     {"sin -+x", 6},
     {"sin -cos x", 6},
+    {"2^-sin x", 0, "2 ^ _ sin ( x )"},
+    {"sin x^-cos x", 0, "sin ( x ) ^ _ cos ( x )"},
 
     // A second point in a numeral would drop the digits after it.
     {"1.2.3", 4},
