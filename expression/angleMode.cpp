@@ -1,0 +1,3 @@
+#include "expression/angleMode.h"
+
+int angleMode = 0;

@@ -1,0 +1,294 @@
+#include "expression/evaluationProgram.h"
+
+#include <cmath>
+
+#include "expression/angleMode.h"
+#include "expression/degreeFactors.h"
+#include "expression/operatorClasses.h"
+
+// Runs the operator machine on the tokens with symbolic operands: each stack
+// entry names the cell its value will be in. Applying an operator or closing
+// a function's parenthesis emits one instruction; everything else only moves
+// names around.
+struct EvaluationProgram::Compiler {
+  enum class Place : std::uint8_t { zero, number, variable, temporary };
+  struct Operand {
+    Place place;
+    std::uint32_t index;
+  };
+  struct PendingInstruction {
+    Instruction instruction;
+    Operand result, left, right;
+  };
+
+  std::vector<Operand> values;
+  std::vector<char> operators;
+  // One per open parenthesis: its function token, null for a plain one.
+  std::vector<const Token*> functions;
+  std::vector<PendingInstruction> code;
+  std::vector<double> numbers;
+  int letterCell[26];
+  std::vector<int> letters;
+  std::uint32_t depth = 0;
+
+  Compiler() {
+    for (int& cell : letterCell) cell = -1;
+  }
+
+  Operand popOrZero() {
+    if (values.empty()) return {Place::zero, 0};
+    const Operand top = values.back();
+    values.pop_back();
+    return top;
+  }
+
+  Operand nextTemporary() {
+    const auto position = static_cast<std::uint32_t>(values.size());
+    if (position + 1 > depth) depth = position + 1;
+    return {Place::temporary, position};
+  }
+
+  void emit(Instruction instruction, Operand left, Operand right) {
+    const Operand result = nextTemporary();
+    code.push_back({instruction, result, left, right});
+    values.push_back(result);
+  }
+
+  void apply(char t) {
+    const Operand b = popOrZero();
+    if (isUnaryMinus(t)) {
+      emit({Operation::negate}, b, b);
+      return;
+    }
+    const Operand a = popOrZero();
+    switch (t) {
+      case '+': emit({Operation::add}, a, b); break;
+      case '-': emit({Operation::subtract}, a, b); break;
+      case '*': emit({Operation::multiply}, a, b); break;
+      case '/': emit({Operation::divide}, a, b); break;
+      case '^': emit({Operation::power}, a, b); break;
+      default: break;  // "=" and a "(" dropped by "=" only consume.
+    }
+  }
+
+  void closeParenthesis() {
+    const Operand x = popOrZero();
+    const Token* function = functions.back();
+    if (function == nullptr) {
+      // identity() returns its argument unchanged, and a plain parenthesis
+      // converts nothing in degree mode.
+      values.push_back(x);
+    } else {
+      Instruction call{Operation::function};
+      call.trig = function->trig;
+      call.inverseTrig = function->inverseTrig;
+      call.realFunction = function->realFunction;
+      call.intervalFunction = function->intervalFunction;
+      emit(call, x, x);
+    }
+    functions.pop_back();
+    operators.pop_back();
+  }
+
+  void operatorStep(char k) {
+    if (isFactorial(k)) {
+      if (values.empty()) return;
+      const Operand x = popOrZero();
+      emit({Operation::factorial}, x, x);
+      return;
+    }
+    if (k == '(') {
+      operators.push_back('(');
+      functions.push_back(nullptr);
+      return;
+    }
+    while (!operators.empty()) {
+      const char t = operators.back();
+      if (precedence(k) > precedence(t)) break;
+      if (isUnaryMinus(k)) break;
+      if (t == '(') {
+        if (k == ')') {
+          closeParenthesis();
+          return;
+        }
+        // Only "=" gets here: the parenthesis is dropped like an operator.
+        apply(t);
+        operators.pop_back();
+        continue;
+      }
+      apply(t);
+      operators.pop_back();
+    }
+    if (k != ')') operators.push_back(k);
+  }
+
+  void walk(const std::vector<Token>& tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const Token& token = tokens[i];
+      switch (token.kind) {
+        case numberToken:
+          values.push_back({Place::number, static_cast<std::uint32_t>(numbers.size())});
+          numbers.push_back(token.number);
+          break;
+        case letterToken: {
+          const int slot = token.letter - 'a';
+          if (letterCell[slot] < 0) {
+            letterCell[slot] = static_cast<int>(letters.size());
+            letters.push_back(slot);
+          }
+          values.push_back({Place::variable, static_cast<std::uint32_t>(letterCell[slot])});
+          break;
+        }
+        case functionToken:
+          functions.push_back(&token);
+          operators.push_back('(');
+          if (i + 1 < tokens.size() && tokens[i + 1].kind == parenthesisToken && tokens[i + 1].op == '(') ++i;
+          break;
+        case operatorToken:
+        case parenthesisToken:
+          operatorStep(token.op);
+          break;
+        default:
+          break;
+      }
+    }
+    operatorStep('=');  // the end of the formula
+  }
+};
+
+namespace {
+
+struct RealArithmetic {
+  using Value = double;
+  static double zero() { return 0.0; }
+  static double number(double x) { return x; }
+  static double negate(double b) { return -b; }
+  static double add(double a, double b) { return a + b; }
+  static double subtract(double a, double b) { return a - b; }
+  static double multiply(double a, double b) { return a * b; }
+  static double divide(double a, double b) { return a / b; }
+  static double power(double a, double b) { return realPower(a, b); }
+  static double factorialOf(double x) { return factorial(x); }
+  static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
+  static double toRadians(double x) { return x * degreeFactor; }
+  static double toDegrees(double r) { return r * radianFactor; }
+  static int code(double value) {
+    if (std::isinf(value)) return -3;
+    if (std::isnan(value)) return -4;
+    return 0;
+  }
+};
+
+struct IntervalArithmetic {
+  using Value = Interval;
+  static Interval zero() { return Interval(0, 0); }
+  static Interval number(double x) { return Interval(x, x); }
+  static Interval negate(const Interval& b) { return -b; }
+  static Interval add(const Interval& a, const Interval& b) { return a + b; }
+  static Interval subtract(const Interval& a, const Interval& b) { return a - b; }
+  static Interval multiply(const Interval& a, const Interval& b) { return a * b; }
+  static Interval divide(const Interval& a, const Interval& b) { return a / b; }
+  static Interval power(const Interval& a, const Interval& b) { return intervalPower(a, b); }
+  static Interval factorialOf(const Interval& x) { return intervalFactorial(x); }
+  static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
+  static Interval toRadians(const Interval& x) { return x * degreeFactor; }
+  static Interval toDegrees(const Interval& r) { return r * radianFactor; }
+  // infinityClass() 1 and nanClass() 1, tested in line: this runs per cell
+  // of an implicit plot.
+  static int code(const Interval& value) {
+    if (std::isinf(value.lower()) && std::isinf(value.upper())) return -3;
+    if (std::isnan(value.lower()) && std::isnan(value.upper())) return -4;
+    return 0;
+  }
+};
+
+}  // namespace
+
+EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
+  if (tokens.empty()) return;
+  hasTokens_ = true;
+  Compiler compiler;
+  compiler.walk(tokens);
+
+  const auto numberBase = std::uint32_t{1};
+  const auto letterBase = numberBase + static_cast<std::uint32_t>(compiler.numbers.size());
+  const auto temporaryBase = letterBase + static_cast<std::uint32_t>(compiler.letters.size());
+  const auto cellOf = [&](Compiler::Operand operand) -> std::uint32_t {
+    switch (operand.place) {
+      case Compiler::Place::number: return numberBase + operand.index;
+      case Compiler::Place::variable: return letterBase + operand.index;
+      case Compiler::Place::temporary: return temporaryBase + operand.index;
+      default: return 0;
+    }
+  };
+
+  code_.reserve(compiler.code.size());
+  for (const auto& pending : compiler.code) {
+    Instruction instruction = pending.instruction;
+    instruction.result = cellOf(pending.result);
+    instruction.left = cellOf(pending.left);
+    instruction.right = cellOf(pending.right);
+    code_.push_back(instruction);
+  }
+  for (std::size_t i = 0; i < compiler.letters.size(); ++i)
+    loads_.push_back({letterBase + static_cast<std::uint32_t>(i), compiler.letters[i]});
+  if (!compiler.values.empty()) {
+    hasResult_ = true;
+    resultCell_ = cellOf(compiler.values.back());
+  }
+
+  const std::size_t cellCount = temporaryBase + compiler.depth;
+  realCells_.assign(cellCount, 0.0);
+  intervalCells_.assign(cellCount, Interval(0, 0));
+  for (std::size_t i = 0; i < compiler.numbers.size(); ++i) {
+    realCells_[numberBase + i] = RealArithmetic::number(compiler.numbers[i]);
+    intervalCells_[numberBase + i] = IntervalArithmetic::number(compiler.numbers[i]);
+  }
+}
+
+template <typename Arithmetic>
+int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells) {
+  using A = Arithmetic;
+  const bool degrees = angleMode == 1;
+  auto* cell = cells.data();
+  for (const Instruction& in : code) {
+    const auto& a = cell[in.left];
+    const auto& b = cell[in.right];
+    switch (in.operation) {
+      case Operation::negate: cell[in.result] = A::negate(b); break;
+      case Operation::add: cell[in.result] = A::add(a, b); break;
+      case Operation::subtract: cell[in.result] = A::subtract(a, b); break;
+      case Operation::multiply: cell[in.result] = A::multiply(a, b); break;
+      case Operation::divide: cell[in.result] = A::divide(a, b); break;
+      case Operation::power: cell[in.result] = A::power(a, b); break;
+      case Operation::factorial: cell[in.result] = A::factorialOf(a); break;
+      case Operation::function:
+        if (degrees && (in.trig || in.inverseTrig)) {
+          auto r = A::call(in.realFunction, in.intervalFunction, in.trig ? A::toRadians(a) : a);
+          cell[in.result] = in.inverseTrig ? A::toDegrees(r) : r;
+        } else {
+          cell[in.result] = A::call(in.realFunction, in.intervalFunction, a);
+        }
+        break;
+    }
+  }
+  return 0;
+}
+
+int EvaluationProgram::run(const double values[26], double* out) {
+  if (!hasTokens_) return -5;
+  for (const auto& load : loads_) realCells_[load.cell] = values[load.slot];
+  execute<RealArithmetic>(code_, realCells_);
+  if (!hasResult_) return -2;
+  *out = realCells_[resultCell_];
+  return RealArithmetic::code(*out);
+}
+
+int EvaluationProgram::run(const Interval ranges[26], Interval* out) {
+  if (!hasTokens_) return -5;
+  for (const auto& load : loads_) intervalCells_[load.cell] = ranges[load.slot];
+  execute<IntervalArithmetic>(code_, intervalCells_);
+  if (!hasResult_) return -2;
+  *out = intervalCells_[resultCell_];
+  return IntervalArithmetic::code(*out);
+}

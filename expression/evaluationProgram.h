@@ -1,0 +1,57 @@
+#pragma once
+
+// A token list translated once into straight-line code. The operator machine
+// of the evaluators depends only on the tokens, never on the values, so every
+// stack depth, every missing operand and every parenthesis it closes is known
+// before the first value is computed. The program replays exactly the
+// arithmetic the machine would do, in the same order, and so gives the same
+// results and codes bit for bit, without stacks or heap allocation per run.
+
+#include <cstdint>
+#include <vector>
+
+#include "expression/interval.h"
+#include "expression/token.h"
+
+class EvaluationProgram {
+ public:
+  EvaluationProgram() = default;
+  explicit EvaluationProgram(const std::vector<Token>& tokens);
+
+  // Results: 0, -2 no value left, -3 infinite, -4 NaN, -5 no tokens; `out`
+  // is written for 0, -3 and -4 only. They write scratch cells of the program,
+  // so one program must not run twice at the same time.
+  int run(const double values[26], double* out);
+  int run(const Interval ranges[26], Interval* out);
+
+ private:
+  enum class Operation : std::uint8_t { negate, add, subtract, multiply, divide, power, factorial, function };
+  struct Instruction {
+    Operation operation;
+    bool trig = false;
+    bool inverseTrig = false;
+    std::uint32_t result = 0;
+    std::uint32_t left = 0;
+    std::uint32_t right = 0;
+    RealFunction realFunction = nullptr;
+    IntervalFunction intervalFunction = nullptr;
+  };
+  struct VariableLoad {
+    std::uint32_t cell;
+    int slot;
+  };
+  struct Compiler;
+  template <typename Arithmetic>
+  static int execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells);
+
+  bool hasTokens_ = false;
+  // Cell of the value left at the end; absent when the machine ends with none.
+  bool hasResult_ = false;
+  std::uint32_t resultCell_ = 0;
+  std::vector<Instruction> code_;
+  std::vector<VariableLoad> loads_;
+  // Cell 0 holds the 0 of a missing operand, then the numbers, the variables
+  // and one temporary per stack position.
+  std::vector<double> realCells_;
+  std::vector<Interval> intervalCells_;
+};

@@ -1,0 +1,104 @@
+#include "expression/expression.h"
+
+#include <ostream>
+#include <utility>
+
+#include "expression/formulaParser.h"
+
+namespace {
+
+// Index 0 to 25 of a letter after folding capitals, or -1.
+int slotOf(char letter) {
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter + 32);
+  if (letter >= 'a' && letter <= 'z') return letter - 'a';
+  return -1;
+}
+
+}  // namespace
+
+Expression::Expression() { clearVariables(); }
+
+Expression::Expression(const std::string& text, int mode) : Expression() { parse(text, mode); }
+
+int Expression::parse(std::string formula, int mode) {
+  valid_ = false;
+  tokens_.clear();
+  program_ = EvaluationProgram();
+  text_ = std::move(formula);
+  for (char& c : text_)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+
+  FormulaParser parser(text_, mode == 1, [this](char letter) {
+    if (isDeclared(letter)) return true;
+    if (!acceptUndeclared_) return false;
+    setVariable(letter, 0.0);
+    setVariable(letter, Interval(0, 0));
+    return true;
+  });
+  const int result = parser.run();
+  if (result != 0) return result;
+  tokens_ = parser.takeTokens();
+  program_ = EvaluationProgram(tokens_);
+  valid_ = true;
+  return 0;
+}
+
+int Expression::parse(const char* formula, int mode) { return parse(std::string(formula ? formula : ""), mode); }
+
+int Expression::evaluate(double* out) { return program_.run(values_, out); }
+
+int Expression::evaluateInterval(Interval* out) { return program_.run(ranges_, out); }
+
+bool Expression::setVariable(char letter, double value) {
+  const int slot = slotOf(letter);
+  if (slot < 0) return false;
+  values_[slot] = value;
+  if (!declared_[slot]) {
+    declared_[slot] = true;
+    ++declaredCount_;
+  }
+  return true;
+}
+
+bool Expression::setVariable(char letter, const Interval& range) {
+  const int slot = slotOf(letter);
+  if (slot < 0) return false;
+  ranges_[slot] = range;
+  if (!declared_[slot]) {
+    declared_[slot] = true;
+    ++declaredCount_;
+  }
+  return true;
+}
+
+double Expression::variable(char letter) const {
+  const int slot = slotOf(letter);
+  return slot < 0 ? 0.0 : values_[slot];
+}
+
+bool Expression::isDeclared(char letter) const {
+  const int slot = slotOf(letter);
+  return slot >= 0 && declared_[slot];
+}
+
+void Expression::clearVariables() {
+  for (int i = 0; i < 26; ++i) {
+    values_[i] = 0.0;
+    ranges_[i] = Interval(0, 0);
+    declared_[i] = false;
+  }
+  declaredCount_ = 0;
+}
+
+std::string trim(std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first != std::string::npos) text.erase(0, first);
+  const auto last = text.find_last_not_of(' ');
+  if (last != std::string::npos) text.erase(last + 1);
+  return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const Expression& expression) {
+  for (const Token& token : expression.tokens()) out << token;
+  return out;
+}
