@@ -1,0 +1,112 @@
+#include "coordsys/coordAxis.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// 1 -> 2 -> 5 -> 10 -> ...; any other start doubles until it meets the pattern.
+double nextUnit(double v) {
+  const double g = std::log10(v * 0.5);
+  return std::fabs(g - std::nearbyint(g)) <= 1e-9 ? v * 2.5 : v * 2;
+}
+
+}  // namespace
+
+coordAxis::coordAxis() : coordAxis(-1, 1) {}
+
+coordAxis::coordAxis(double minValue, double maxValue)
+    : autoScale(true),
+      minorAutoScale(true),
+      label(),
+      showTicks(true),
+      showMinorTicks(true),
+      showTickLabels(true),
+      visible(true),
+      min(-1),
+      max(1),
+      maxTicks(10),
+      maxMinorTicks(50),
+      tickUnit(0.2),
+      minorTickUnit(0.1) {
+  if (!setRange(minValue, maxValue)) setRange(-1, 1);
+}
+
+bool coordAxis::setRange(double minValue, double maxValue) {
+  // An infinite end has no decade to start the units from, and its tick runs
+  // would never end.
+  if (!(minValue < maxValue) || !std::isfinite(minValue) || !std::isfinite(maxValue)) return false;
+  // The decade of the units must be a normal number for any tick count.
+  const double range = maxValue - minValue;
+  if (!std::isfinite(range) || range / maxTicksLimit < std::numeric_limits<double>::min()) return false;
+  min = minValue;
+  max = maxValue;
+  autoTickUnit(2);
+  autoTickUnit(1);
+  return true;
+}
+
+bool coordAxis::setTickUnit(double u) {
+  if (!(u > 0) || !std::isfinite(u)) return false;
+  tickUnit = u;
+  autoScale = false;
+  return true;
+}
+
+bool coordAxis::setMinorTickUnit(double u) {
+  if (!(u > 0) || !std::isfinite(u)) return false;
+  minorTickUnit = u;
+  minorAutoScale = false;
+  return true;
+}
+
+bool coordAxis::setMaxTicks(int n) {
+  if (n < 2 || n > maxTicksLimit) return false;
+  maxTicks = n;
+  return true;
+}
+
+bool coordAxis::setMaxMinorTicks(int n) {
+  if (n < 2) return false;
+  maxMinorTicks = n;
+  return true;
+}
+
+double coordAxis::autoTickUnit(int kind) {
+  const double range = max - min;
+  const int e = static_cast<int>(std::floor(std::log10(range / maxTicks)));
+  const double u0 = e < 0 ? 1 / std::pow(10.0, -e) : std::pow(10.0, e);
+  double m = u0;
+  if (minorAutoScale) {
+    while (range > 5 * maxTicks * m) m = nextUnit(m);
+    minorTickUnit = m;
+    if (kind == 2) return m;
+  }
+  if (!autoScale) return 0;
+  double u = u0;
+  while (range > maxTicks * u) u = nextUnit(u);
+  // A major tick must not fall between two minor ones.
+  if (minorAutoScale && std::fabs(u - 2.5 * m) < 1e-9) u *= 2;
+  tickUnit = u;
+  return u;
+}
+
+int coordAxis::tickPositions(std::vector<double>& out, int kind) const {
+  out.clear();
+  const double u = kind == 1 ? tickUnit : minorTickUnit;
+  if ((max - min) / u > tickCountLimit) return 0;
+  if (min <= 0 && 0 <= max) out.push_back(0);
+  const double up = min <= 0 ? u : std::floor(min / u + 0.5) * u;
+  for (int k = 0;; ++k) {
+    const double v = up + k * u;
+    if (v > max) break;
+    out.push_back(v);
+  }
+  const double down = max >= 0 ? -u : std::ceil(max / u - 0.5) * u;
+  for (int k = 0;; ++k) {
+    const double v = down - k * u;
+    if (v < min) break;
+    out.push_back(v);
+  }
+  return static_cast<int>(out.size());
+}

@@ -1,0 +1,218 @@
+#pragma once
+
+// The coordinate-system window shared by both programs: stored and visible
+// view range, two axes, grid, data sets and marked points, drawn into any
+// device context. The arithmetic lives in coordAxis, rangeClamp and
+// viewMapping; this class holds the settings and talks to the toolkit.
+
+#include <deque>
+#include <vector>
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include "coordsys/coordAxis.h"
+#include "coordsys/coordSysEvents.h"
+#include "coordsys/plotRecords.h"
+#include "coordsys/measuredMapping.h"
+#include "coordsys/viewMapping.h"
+
+class coordSys : public wxWindow {
+ public:
+  coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+           const wxString& name);
+  ~coordSys() override;
+  coordSys(const coordSys&) = delete;
+  coordSys& operator=(const coordSys&) = delete;
+
+  // Stored view range, in axis units. A NaN argument leaves the end as it is.
+  void setXmin(double v);
+  void setXmax(double v);
+  void setYmin(double v);
+  void setYmax(double v);
+  double getXmin() const { return xmin; }
+  double getXmax() const { return xmax; }
+  double getYmin() const { return ymin; }
+  double getYmax() const { return ymax; }
+
+  // Visible range in world units.
+  double getVisibleXmin() const;
+  double getVisibleXmax() const;
+  double getVisibleYmin() const;
+  double getVisibleYmax() const;
+
+  void setAxesStyle(int style);
+  int getAxesStyle() const;
+  void setXAxisLabel(const wxString& text) { xAxis->label = text; }
+  wxString getXAxisLabel() const { return xAxis->label; }
+  bool setXTickUnit(double unit) { return xAxis->setTickUnit(unit); }
+  double getXTickUnit() const { return xAxis->getTickUnit(); }
+  void setXAutoScale(bool on) { xAxis->autoScale = on; }
+  bool getXAutoScale() const { return xAxis->autoScale; }
+  bool setXMaxTicks(int n) { return xAxis->setMaxTicks(n); }
+  int getXMaxTicks() const { return xAxis->getMaxTicks(); }
+  void setYAxisLabel(const wxString& text) { yAxis->label = text; }
+  wxString getYAxisLabel() const { return yAxis->label; }
+  bool setYTickUnit(double unit) { return yAxis->setTickUnit(unit); }
+  double getYTickUnit() const { return yAxis->getTickUnit(); }
+  void setYAutoScale(bool on) { yAxis->autoScale = on; }
+  bool getYAutoScale() const { return yAxis->autoScale; }
+  bool setYMaxTicks(int n) { return yAxis->setMaxTicks(n); }
+  int getYMaxTicks() const { return yAxis->getMaxTicks(); }
+
+  bool setFontSize(int size);
+  int getFontSize() const { return fontSize; }
+  void setDrawSize(int width, int height) { setDrawSize(wxSize(width, height)); }
+  void setDrawSize(wxSize size) { drawSize = size; }
+  // The forced size, or the client size while none is forced (-1, -1).
+  wxSize getDrawSize() const;
+  void getDrawSize(int* width, int* height) const;
+  bool setXTickLabelPosition(int flags);
+  bool setYTickLabelPosition(int flags);
+  bool setXAxisLabelPosition(int flags);
+  bool setYAxisLabelPosition(int flags);
+  int getXTickLabelPosition() const { return xTickLabelPosition; }
+  int getYTickLabelPosition() const { return yTickLabelPosition; }
+  int getXAxisLabelPosition() const { return xAxisLabelPosition; }
+  int getYAxisLabelPosition() const { return yAxisLabelPosition; }
+
+  void setCustomXTickLabels(const std::vector<wxString>& labels);
+  void clearCustomXTickLabels();
+  void setCustomYTickLabels(const std::vector<wxString>& labels);
+  void clearCustomYTickLabels();
+
+  int getDataSetCount() const { return static_cast<int>(dataSets.size()); }
+  int findDataSet(int id) const;
+  // Valid until data sets are next added, removed, replaced or cleared.
+  dataSet* getDataSet(int id);
+
+  // View mapping. The operations that measure text take the DC to measure on.
+  void updateView();
+  void includeAxes(wxDC& dc, double& xlo, double& xhi, double& ylo, double& yhi, int which);
+  void getMargins(wxDC& dc, double& left, double& right, double& top, double& bottom, bool forWidening);
+  void getMarginPixels(wxDC& dc, int& left, int& right, int& top, int& bottom);
+  void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi);
+  void getAxisCrossingPixel(int& px, int& py);
+  wxPoint getAxisCrossingPixel();
+  void getAxisCrossing(double& x, double& y);
+  plotPoint getAxisCrossing();
+  wxSize getYTickLabelExtent(wxDC& dc);
+  wxSize getXTickLabelExtent(wxDC& dc);
+  wxSize getYAxisLabelExtent(wxDC& dc);
+  wxSize getXAxisLabelExtent(wxDC& dc);
+  bool isInView(double x, double y) const { return transform().isInView(x, y); }
+  wxPoint toPixel(double x, double y) const { return transform().toPixel(x, y); }
+  wxPoint toPixel(plotPoint p) const { return toPixel(p.x, p.y); }
+  int toPixelX(double x) const { return transform().toPixelX(x); }
+  int toPixelY(double y) const { return transform().toPixelY(y); }
+  plotPoint toWorld(int px, int py) const { return {toWorldX(px), toWorldY(py)}; }
+  plotPoint toWorld(wxPoint p) const { return toWorld(p.x, p.y); }
+  double toWorldX(int px) const { return transform().toWorldX(px); }
+  double toWorldY(int py) const { return transform().toWorldY(py); }
+  double toWorldLengthX(int n) const { return transform().toWorldLengthX(n); }
+  double toWorldLengthY(int n) const { return transform().toWorldLengthY(n); }
+  int toPixelLengthX(double len) const { return transform().toPixelLengthX(len); }
+  int toPixelLengthY(double len) const { return transform().toPixelLengthY(len); }
+
+  // Rendering.
+  void drawAll(wxDC& dc);
+  void redraw();
+  void drawAtSize(wxDC& dc, int width, int height);
+  void drawAtSize(wxDC& dc, wxSize size) { drawAtSize(dc, size.x, size.y); }
+  void copyToClipboard();
+  void drawGrid(wxDC& dc);
+  void drawAxes(wxDC& dc);
+  void drawDataSets(wxDC& dc);
+  void drawMarkedPoints(wxDC& dc);
+  void drawDataSetById(wxDC& dc, int id);
+  void drawDataSet(wxDC& dc, const dataSet& set);
+  void drawMarker(wxDC& dc, double x, double y, int style, int size);
+  void drawDataSetsNow();
+  void drawDataSetNow(int id);
+
+  // Notifications.
+  void sendViewChangedEvent(int code);
+  void sendTraceDoneEvent(int dataSetId);
+  void sendDrawBackgroundEvent(wxDC* dc);
+  void sendDrawForegroundEvent(wxDC* dc);
+  void sendPropertiesChangedEvent();
+  void sendZoomEvent(const viewRect& view);
+
+  // Settings that other code writes directly.
+  int drawingTime;
+  int gridStyle;  // 0 none, 1 horizontal, 2 vertical, 3 rectangular, 4 polar
+  bool equalScaling;
+  bool xTrigScale;
+  bool yTrigScale;
+  bool zoomKeysDisabled;
+  bool originAlwaysViewable;
+  bool axesAlwaysViewable;
+  // Put on every DC the window creates for drawing.
+  wxRasterOperationMode logicalFunction;
+  plotPoint axisIntersection;  // axis units
+  bool doubleBuffered;
+
+ protected:
+  using runIterator = std::vector<polyline>::iterator;
+  using pointIterator = polyline::iterator;
+
+  coordAxis* xAxis;
+  coordAxis* yAxis;
+  runIterator traceRun;
+  pointIterator tracePoint;
+  double tracePointSpacing;
+  int traceMode;
+  int traceInterval;
+  double xmin;
+  double xmax;
+  double ymin;
+  double ymax;
+  int fontSize;
+  int xTickLabelPosition;
+  int yTickLabelPosition;
+  int xAxisLabelPosition;
+  int yAxisLabelPosition;
+  bool customXTickLabelsOn;
+  bool customYTickLabelsOn;
+  wxSize drawSize;
+  std::vector<wxString> customXTickLabels;
+  std::vector<wxString> customYTickLabels;
+  bool zoomBoxMode;
+  bool zoomBoxDragging;
+  std::deque<viewRect> zoomHistory;
+  std::deque<viewRect> savedZoomHistory;
+  viewRect lastZoomView;
+  viewRect defaultView;
+  wxPoint zoomBoxStart;
+  wxSize zoomBoxSize;
+  wxMemoryDC* zoomBoxDC;
+  wxBitmap* zoomBoxBitmap;
+  int lastDataSetId;
+  std::vector<dataSet> dataSets;
+  int lastMarkedPointId;
+  std::vector<markedPoint> markedPoints;
+  wxTimer* traceTimer;
+  int tracedDataSetId;
+
+ private:
+  viewSettings settings() const;
+  // The mapping over the current settings, measuring text on `dc`.
+  measuredMapping mappingOn(const wxDC& dc);
+  viewTransform transform() const;
+  viewTransform transformAt(wxSize size) const;
+  wxFont tickLabelFont() const;
+  wxFont captionFont() const;
+  void drawMarkerAt(wxDC& dc, wxPoint centre, int style, int size);
+  void drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
+                 const wxFont& labelFont);
+  void drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
+                 const wxFont& labelFont);
+  // Stubs until the input handlers are complete: painting and resizing only.
+  void onPaint(wxPaintEvent& event);
+  void onSize(wxSizeEvent& event);
+  void onEraseBackground(wxEraseEvent& event);
+
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,390 @@
+// Drawing of a coordSys window: grid, axes with ticks, labels and captions,
+// data sets and marked points, in a fixed order, into any device context.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include <wx/dcclient.h>
+
+#include "coordsys/coordSys.h"
+#include "coordsys/tickLabels.h"
+#include "platform/gui/clipboardPicture.h"
+#include "platform/gui/messageBox.h"
+#include "platform/gui/rasterMode.h"
+
+namespace {
+
+const wxColour gridColour(204, 204, 204);
+
+// Draws only part of a polyline run, ending where a point has no position.
+void drawPolyline(wxDC& dc, const viewTransform& view, const polyline& run, std::vector<wxPoint>& pixels) {
+  const auto flush = [&] {
+    if (pixels.size() >= 2) dc.DrawLines(static_cast<int>(pixels.size()), pixels.data());
+    pixels.clear();
+  };
+  pixels.clear();
+  for (const plotPoint& p : run) {
+    if (std::isnan(p.x) || std::isnan(p.y)) {
+      flush();
+      continue;
+    }
+    pixels.emplace_back(view.toPixelX(p.x), view.toPixelY(p.y));
+  }
+  flush();
+}
+
+bool hasPosition(const plotPoint& p) { return !std::isnan(p.x) && !std::isnan(p.y); }
+
+void drawTriangle(wxDC& dc, wxPoint tip, wxPoint base1, wxPoint base2) {
+  const wxPoint corners[] = {tip, base1, base2};
+  dc.DrawPolygon(3, corners, 0, 0, wxODDEVEN_RULE);
+}
+
+// Custom tick texts are handed out in tick-list order to the labels drawn;
+// numeric labels leave out the tick where the other axis crosses.
+class tickLabelSource {
+ public:
+  tickLabelSource(const std::vector<wxString>* customLabels_, double crossing_, bool otherAxisVisible_,
+                  bool trigScale_)
+      : customLabels(customLabels_), crossing(crossing_), otherAxisVisible(otherAxisVisible_), trigScale(trigScale_) {}
+
+  std::optional<wxString> next(double value) {
+    if (!customLabels) return numericTickLabel(value, crossing, otherAxisVisible, trigScale);
+    if (nextCustom >= customLabels->size()) return std::nullopt;
+    return (*customLabels)[nextCustom++];
+  }
+
+ private:
+  const std::vector<wxString>* customLabels;
+  std::size_t nextCustom = 0;
+  double crossing;
+  bool otherAxisVisible;
+  bool trigScale;
+};
+
+}  // namespace
+
+void coordSys::drawAll(wxDC& dc) {
+  sendDrawBackgroundEvent(&dc);
+  const wxSize size = getDrawSize();
+  dc.SetClippingRegion(0, 0, std::max(size.x, 0), std::max(size.y, 0));
+  drawGrid(dc);
+  drawAxes(dc);
+  drawDataSets(dc);
+  drawMarkedPoints(dc);
+  dc.DestroyClippingRegion();
+  sendDrawForegroundEvent(&dc);
+}
+
+void coordSys::redraw() {
+  wxClientDC dc(this);
+  dc.Clear();
+  updateView();
+  dc.SetLogicalFunction(platform::drawableRasterMode(logicalFunction));
+  drawAll(dc);
+}
+
+void coordSys::drawAtSize(wxDC& dc, int width, int height) {
+  const wxSize kept = drawSize;
+  setDrawSize(width, height);
+  updateView();
+  sendViewChangedEvent(-1);
+  drawAll(dc);
+  drawSize = kept;
+  updateView();
+  sendViewChangedEvent(-1);
+}
+
+void coordSys::copyToClipboard() {
+  const bool copied = platform::putPictureOnClipboard(getDrawSize(), logicalFunction,
+                                                      [this](wxDC& dc) { drawAll(dc); });
+  if (!copied) {
+    platform::showMessageBox("The picture could not be put on the clipboard.", "Error", wxOK | wxICON_ERROR, this);
+  }
+}
+
+void coordSys::drawGrid(wxDC& dc) {
+  if (gridStyle == 0) return;
+  dc.SetPen(wxPen(gridColour, 1, wxPENSTYLE_SOLID));
+  const viewTransform view = transform();
+  const double xScale = xTrigScale ? std::numbers::pi : 1;
+  const double yScale = yTrigScale ? std::numbers::pi : 1;
+  const int xl = view.toPixelX(xAxis->min * xScale);
+  const int xr = view.toPixelX(xAxis->max * xScale);
+  const int yb = view.toPixelY(yAxis->min * yScale);
+  const int yt = view.toPixelY(yAxis->max * yScale);
+  std::vector<double> xTicks, yTicks;
+  xAxis->tickPositions(xTicks, 1);
+  yAxis->tickPositions(yTicks, 1);
+  const wxSize size = getDrawSize();
+
+  if (gridStyle == 2 || gridStyle == 3) {
+    for (double t : xTicks) {
+      const int u = view.toPixelX(t * xScale);
+      if (0 <= u && u <= size.x) dc.DrawLine(u, yb, u, yt);
+    }
+  }
+  if (gridStyle == 3 || gridStyle == 1) {
+    for (double t : yTicks) {
+      const int v = view.toPixelY(t * yScale);
+      if (0 <= v && v <= size.y) dc.DrawLine(xl, v, xr, v);
+    }
+  }
+  if (gridStyle == 4) {
+    dc.SetBrush(wxBrush(*wxWHITE, wxBRUSHSTYLE_TRANSPARENT));
+    const auto circle = [&](double t) {
+      const double r = std::fabs(t);
+      const int width = std::abs(view.toPixelX(2 * r * xScale) - view.toPixelX(0)) + 1;
+      const int height = std::abs(view.toPixelY(2 * r * yScale) - view.toPixelY(0)) + 1;
+      dc.DrawEllipse(view.toPixelX(-r * xScale), view.toPixelY(r * yScale), width, height);
+    };
+    for (double t : xTicks) circle(t);
+    for (double t : yTicks) circle(t);
+    dc.SetBrush(wxNullBrush);
+  }
+  dc.SetPen(wxNullPen);
+}
+
+void coordSys::drawAxes(wxDC& dc) {
+  const wxFont tickFont = tickLabelFont();
+  const wxFont labelFont = captionFont();
+  if (getAxesStyle() == 0) return;
+  dc.SetPen(*wxBLACK_PEN);
+  dc.SetBrush(*wxBLACK_BRUSH);
+  dc.SetFont(tickFont);
+
+  const viewTransform view = transform();
+  const wxPoint crossing = mappingOn(dc)->getAxisCrossingPixel();
+  if (xAxis->visible) drawXAxis(dc, view, crossing, tickFont, labelFont);
+  if (yAxis->visible) drawYAxis(dc, view, crossing, tickFont, labelFont);
+
+  if (getAxesStyle() == 3 && view.isInView(0, 0) && axisIntersection.x == 0 && axisIntersection.y == 0) {
+    dc.SetBrush(wxBrush(*wxWHITE, wxBRUSHSTYLE_TRANSPARENT));
+    dc.DrawEllipse(crossing.x - 8, crossing.y - 8, 16, 16);
+    dc.SetBrush(wxNullBrush);
+  }
+}
+
+void coordSys::drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
+                         const wxFont& labelFont) {
+  const double scale = xTrigScale ? std::numbers::pi : 1;
+  const int xl = view.toPixelX(xAxis->min * scale);
+  const int xr = view.toPixelX(xAxis->max * scale);
+  const int yc = crossing.y;
+  const int w = view.drawSize().x;
+
+  dc.DrawLine(xl, yc, xr, yc);
+  drawTriangle(dc, {0, yc}, {16, yc + 4}, {16, yc - 4});
+  drawTriangle(dc, {xr - xl, yc}, {xr - xl - 16, yc + 4}, {xr - xl - 16, yc - 4});
+
+  std::vector<double> ticks;
+  xAxis->tickPositions(ticks, 1);
+  tickLabelSource labels(customXTickLabelsOn ? &customXTickLabels : nullptr, axisIntersection.x, yAxis->visible,
+                         xTrigScale);
+  for (double t : ticks) {
+    const int px = view.toPixelX(t * scale);
+    if (px < 0 || px > w) continue;
+    if (xAxis->showTicks) dc.DrawLine(px, yc + 4, px, yc - 5);
+    if (!xAxis->showTickLabels) continue;
+    const std::optional<wxString> text = labels.next(t);
+    if (!text) continue;
+    wxCoord tw = 0, th = 0;
+    dc.GetTextExtent(*text, &tw, &th);
+    dc.DrawText(*text, px - tw / 2, xTickLabelPosition == 1 ? yc + 6 : yc - th - 6);
+  }
+  if (xAxis->showMinorTicks) {
+    xAxis->tickPositions(ticks, 2);
+    for (double t : ticks) {
+      const int px = view.toPixelX(t * scale);
+      if (0 <= px && px <= w) dc.DrawLine(px, yc + 2, px, yc - 3);
+    }
+  }
+
+  dc.SetFont(labelFont);
+  wxCoord tw = 0, th = 0;
+  dc.GetTextExtent(xAxis->label, &tw, &th);
+  const int left = (xAxisLabelPosition & 8) ? xr - tw - 10 : xl + 10;
+  int top;
+  if (xAxisLabelPosition & 2) {
+    top = yc - th - 10;
+    if (xTickLabelPosition & 2) top -= getXTickLabelExtent(dc).y;
+  } else {
+    top = yc + 10;
+    if (xTickLabelPosition & 1) top += getXTickLabelExtent(dc).y;
+  }
+  dc.DrawText(xAxis->label, left, top);
+  dc.SetFont(tickFont);
+}
+
+void coordSys::drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
+                         const wxFont& labelFont) {
+  const double scale = yTrigScale ? std::numbers::pi : 1;
+  const int yb = view.toPixelY(yAxis->min * scale);
+  const int yt = view.toPixelY(yAxis->max * scale);
+  const int xc = crossing.x;
+  const int h = view.drawSize().y;
+
+  dc.DrawLine(xc, yb, xc, yt);
+  drawTriangle(dc, {xc, yb - yt}, {xc - 4, yb - yt - 16}, {xc + 4, yb - yt - 16});
+  drawTriangle(dc, {xc, 0}, {xc - 4, 16}, {xc + 4, 16});
+
+  std::vector<double> ticks;
+  yAxis->tickPositions(ticks, 1);
+  tickLabelSource labels(customYTickLabelsOn ? &customYTickLabels : nullptr, axisIntersection.y, xAxis->visible,
+                         yTrigScale);
+  for (double t : ticks) {
+    const int py = view.toPixelY(t * scale);
+    if (py < 0 || py > h) continue;
+    if (yAxis->showTicks) dc.DrawLine(xc + 4, py, xc - 5, py);
+    if (!yAxis->showTickLabels) continue;
+    const std::optional<wxString> text = labels.next(t);
+    if (!text) continue;
+    wxCoord tw = 0, th = 0;
+    dc.GetTextExtent(*text, &tw, &th);
+    dc.DrawText(*text, yTickLabelPosition == 4 ? xc - tw - 11 : xc + 14, py - th / 2);
+  }
+  if (yAxis->showMinorTicks) {
+    yAxis->tickPositions(ticks, 2);
+    for (double t : ticks) {
+      const int py = view.toPixelY(t * scale);
+      if (0 <= py && py <= h) dc.DrawLine(xc + 2, py, xc - 3, py);
+    }
+  }
+
+  dc.SetFont(labelFont);
+  wxCoord tw = 0, th = 0;
+  dc.GetTextExtent(yAxis->label, &tw, &th);
+  const int top = (yAxisLabelPosition & 1) ? yb - th - 10 : yt + 5;
+  int left;
+  if (yAxisLabelPosition & 4) {
+    left = xc - tw - 10;
+    if (yTickLabelPosition & 4) left -= getYTickLabelExtent(dc).x + 5;
+  } else {
+    left = xc + 15;
+    if (yTickLabelPosition & 8) left += getYTickLabelExtent(dc).x + 5;
+  }
+  dc.DrawText(yAxis->label, left, top);
+  dc.SetFont(tickFont);
+}
+
+void coordSys::drawDataSets(wxDC& dc) {
+  for (const dataSet& set : dataSets) {
+    if (set.visible) drawDataSet(dc, set);
+  }
+}
+
+void coordSys::drawDataSetById(wxDC& dc, int id) {
+  for (const dataSet& set : dataSets) {
+    if (set.id == id) drawDataSet(dc, set);
+  }
+}
+
+void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
+  if (set.penColour == wxNullColour) {
+    dc.SetPen(wxPen(*wxBLACK, set.penWidth, wxPENSTYLE_TRANSPARENT));
+  } else {
+    dc.SetPen(wxPen(set.penColour, set.penWidth, wxPENSTYLE_SOLID));
+  }
+  if (set.fillColour == wxNullColour) {
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  } else {
+    dc.SetBrush(wxBrush(set.fillColour, wxBRUSHSTYLE_SOLID));
+  }
+
+  const viewTransform view = transform();
+  std::vector<wxPoint> pixels;
+  for (const polyline& run : set.runs) {
+    switch (set.type) {
+      case 0:
+        drawPolyline(dc, view, run, pixels);
+        break;
+      case 1:
+        for (const plotPoint& p : run) {
+          if (hasPosition(p)) drawMarkerAt(dc, view.toPixel(p.x, p.y), set.markerStyle, set.markerSize);
+        }
+        break;
+      case 2:
+        for (const plotPoint& p : run) {
+          if (!hasPosition(p)) continue;
+          const int px = view.toPixelX(p.x);
+          const int py = view.toPixelY(p.y);
+          const int p0 = view.toPixelY(0);
+          const int top = std::min(py, p0);
+          const int bw = view.toPixelX(p.x + set.barWidth) - px;
+          const int bh = view.toPixelLengthY(std::fabs(p.y));
+          int left = px;
+          if (set.barAlignment == 1) left = px - bw / 2;
+          if (set.barAlignment == 2) left = px - bw;
+          dc.DrawRectangle(left, top, bw + 1, bh + 1);
+        }
+        break;
+      case 3:
+        for (const plotPoint& p : run) {
+          if (!hasPosition(p)) continue;
+          const wxPoint px = view.toPixel(p.x, p.y);
+          // A zero-length line in a wide pen shows as a dot of the pen's width.
+          if (set.penWidth == 1) {
+            dc.DrawPoint(px);
+          } else {
+            dc.DrawLine(px, px);
+          }
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  dc.SetPen(wxNullPen);
+  dc.SetBrush(wxNullBrush);
+}
+
+void coordSys::drawMarker(wxDC& dc, double x, double y, int style, int size) {
+  drawMarkerAt(dc, toPixel(x, y), style, size);
+}
+
+void coordSys::drawMarkerAt(wxDC& dc, wxPoint centre, int style, int size) {
+  const int px = centre.x;
+  const int py = centre.y;
+  const int s = size;
+  switch (style) {
+    case 0: {
+      const wxPoint corners[] = {{px, py - s}, {px + s, py}, {px, py + s}, {px - s, py}};
+      dc.DrawPolygon(4, corners, 0, 0, wxODDEVEN_RULE);
+      break;
+    }
+    case 1:
+      dc.DrawRectangle(px - s, py - s, 2 * s + 1, 2 * s + 1);
+      break;
+    case 2:
+      dc.DrawEllipse(px - s, py - s, 2 * s, 2 * s);
+      break;
+    default:
+      break;
+  }
+}
+
+void coordSys::drawMarkedPoints(wxDC& dc) {
+  const viewTransform view = transform();
+  for (const markedPoint& point : markedPoints) {
+    if (!point.visible || std::isnan(point.x) || std::isnan(point.y)) continue;
+    dc.SetPen(wxPen(point.colour, 1, wxPENSTYLE_SOLID));
+    dc.SetBrush(wxBrush(point.colour, wxBRUSHSTYLE_SOLID));
+    drawMarkerAt(dc, view.toPixel(point.x, point.y), point.style, point.size);
+  }
+}
+
+void coordSys::drawDataSetsNow() {
+  wxClientDC dc(this);
+  dc.SetLogicalFunction(platform::drawableRasterMode(logicalFunction));
+  drawDataSets(dc);
+}
+
+void coordSys::drawDataSetNow(int id) {
+  const int index = findDataSet(id);
+  if (index < 0) return;
+  wxClientDC dc(this);
+  dc.SetLogicalFunction(platform::drawableRasterMode(logicalFunction));
+  drawDataSet(dc, dataSets[static_cast<std::size_t>(index)]);
+}

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "coordsys/tickLabels.h"
+
+namespace {
+
+const wxString pi(wxUniChar(0x03C0));
+
+TEST(TickLabels, NumbersHaveFiveSignificantDigits) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, "0"}, {-0.0, "0"}, {1, "1"}, {-2.5, "-2.5"}, {0.2, "0.2"}, {123456, "1.2346e+05"}, {1e-5, "1e-05"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tickNumberText(c.value), c.expected) << c.value;
+}
+
+TEST(TickLabels, TrigLabelsCountInPi) {
+  EXPECT_EQ(trigLabelText("1"), pi);
+  EXPECT_EQ(trigLabelText("-1"), "-" + pi);
+  EXPECT_EQ(trigLabelText("0"), "0");
+  EXPECT_EQ(trigLabelText("0.5"), "0.5" + pi);
+  EXPECT_EQ(trigLabelText("-2"), "-2" + pi);
+}
+
+TEST(TickLabels, NoNumberWhereTheOtherAxisCrosses) {
+  EXPECT_FALSE(numericTickLabel(0, 0, true, false));
+  EXPECT_EQ(numericTickLabel(0, 0, false, false), wxString("0"));
+  EXPECT_FALSE(numericTickLabel(1, 1.000001, true, false)) << "equal as five-digit text";
+  EXPECT_EQ(numericTickLabel(2, 1, true, false), wxString("2"));
+  EXPECT_EQ(numericTickLabel(-1, 0, true, true), "-" + pi);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+// Turns the stored view range into the visible ranges of the two axes: keeps
+// the axis crossing in view, leaves room for the labels of an axis that runs
+// close to an edge, and evens out the scales. Text is measured through a
+// labelMeasurer, so the arithmetic runs without a display.
+
+#include <vector>
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include "coordsys/coordAxis.h"
+#include "coordsys/plotRecords.h"
+#include "coordsys/viewTransform.h"
+
+class labelMeasurer {
+ public:
+  virtual ~labelMeasurer() = default;
+  virtual wxSize tickLabelExtent(const wxString& text) const = 0;
+  virtual wxSize captionExtent(const wxString& text) const = 0;
+};
+
+// The settings of a window that the mapping reads.
+struct viewSettings {
+  viewRect stored;
+  plotPoint axisIntersection;  // axis units
+  bool equalScaling;
+  bool originAlwaysViewable;
+  bool axesAlwaysViewable;
+  bool xTrigScale;
+  bool yTrigScale;
+  int xTickLabelPosition;
+  int yTickLabelPosition;
+  int xAxisLabelPosition;
+  int yAxisLabelPosition;
+  const std::vector<wxString>* customXTickLabels;  // null while numeric labels are shown
+  const std::vector<wxString>* customYTickLabels;
+};
+
+// Widens one direction of a candidate range about its centre so that both
+// axes have the same world units per pixel of `drawSize`; an empty area
+// leaves the range as it is.
+void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi, wxSize drawSize, bool xTrigScale,
+                       bool yTrigScale);
+
+class viewMapping {
+ public:
+  viewMapping(const viewSettings& settings, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
+              const labelMeasurer& measurer);
+
+  void updateView();
+  // `which`: bit 0 the x direction, bit 1 the y direction.
+  void includeAxes(double& xlo, double& xhi, double& ylo, double& yhi, int which);
+  // Label margins in axis units.
+  void getMargins(double& left, double& right, double& top, double& bottom, bool forWidening) const;
+  void getMarginPixels(int& left, int& right, int& top, int& bottom) const;
+  void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi) const {
+    ::applyEqualScaling(xlo, xhi, ylo, yhi, drawSize, settings.xTrigScale, settings.yTrigScale);
+  }
+  // Where the axes are drawn; moved to the edge when the crossing is out of view.
+  wxPoint getAxisCrossingPixel() const;
+
+  wxSize getYTickLabelExtent() const;
+  wxSize getXTickLabelExtent() const;
+  wxSize getYAxisLabelExtent() const { return measurer.captionExtent(yAxis.label); }
+  wxSize getXAxisLabelExtent() const { return measurer.captionExtent(xAxis.label); }
+
+  viewTransform transform() const {
+    return {xAxis, yAxis, settings.xTrigScale, settings.yTrigScale, drawSize};
+  }
+
+ private:
+  wxSize tickLabelExtent(const coordAxis& axis, const coordAxis& other, bool trigScale,
+                         const std::vector<wxString>* customLabels) const;
+
+  const viewSettings& settings;
+  coordAxis& xAxis;
+  coordAxis& yAxis;
+  wxSize drawSize;
+  const labelMeasurer& measurer;
+};
