@@ -44,6 +44,9 @@ TEST(Classification, SingleEquations) {
       // "0" moves to the left, nothing brings r or dy/dx back.
       {"r = 0", -2, "", "", 1},
       {"dy/dx = 0", -2, "", "", 1},
+      // Bytes outside ASCII (UTF-8 text) keep their case and are refused.
+      {"y = x\u00b2", -2, "", "", 6},
+      {"\u00c4 = x^2 + y", -2, "", "", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
