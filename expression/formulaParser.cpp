@@ -98,7 +98,8 @@ int FormulaParser::scanLetterRun() {
   while (p_ < text_.size() && isSmallLetter(text_[p_])) {
     const std::size_t q = p_;
     std::size_t length = 0;
-    for (std::size_t n = 1; q + n <= text_.size() && isSmallLetter(text_[q + n - 1]); ++n) {
+    for (std::size_t n = 1; n <= longestFunctionName && q + n <= text_.size() && isSmallLetter(text_[q + n - 1]);
+         ++n) {
       if (realFunctionByName(std::string_view(text_).substr(q, n))) {
         length = n;
         break;

@@ -4,10 +4,15 @@
 // real and interval functions, and the names that degree mode converts.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "expression/intervalFunctions.h"
 #include "expression/realFunctions.h"
+
+// No name of the table is longer, so a longer run of letters never holds one
+// at its start.
+inline constexpr std::size_t longestFunctionName = 5;
 
 // Exact, case-sensitive lookups; a null pointer for a name outside the table.
 RealFunction realFunctionByName(std::string_view name);

@@ -53,3 +53,21 @@ TEST(Parser, ARefusalDropsTheEarlierFormula) {
   EXPECT_EQ(expression.evaluate(&value), -5);
   EXPECT_EQ(value, 7);
 }
+
+// Long texts: each letter starts a search for a function name, and a long run
+// of letters must not make the parse quadratic.
+TEST(Parser, LongTextsParseInOnePass) {
+  Expression expression = declaring("x");
+  const std::string letters(200000, 'x');
+  EXPECT_EQ(expression.parse(letters, 0), 0);
+  EXPECT_EQ(expression.tokens().size(), 2 * letters.size() - 1);
+  double value = 1;
+  EXPECT_EQ(expression.evaluate(&value), 0);
+
+  std::string nested;
+  for (int i = 0; i < 50000; ++i) nested += "sin(";
+  nested += "x";
+  nested.append(50000, ')');
+  EXPECT_EQ(expression.parse(nested, 0), 0);
+  EXPECT_EQ(expression.evaluate(&value), 0);
+}

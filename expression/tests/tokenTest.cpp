@@ -132,6 +132,7 @@ TEST(FunctionNames, EveryNameHasBothFunctionsAndOnlyHOrTExtendsAName) {
   for (const char* name : names) {
     EXPECT_NE(realFunctionByName(name), nullptr) << name;
     EXPECT_NE(intervalFunctionByName(name), nullptr) << name;
+    EXPECT_LE(std::string_view(name).size(), longestFunctionName) << name;
     for (const char* longer : names) {
       const std::string_view a(name), b(longer);
       if (b.size() > a.size() && b.substr(0, a.size()) == a) {
