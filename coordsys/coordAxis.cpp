@@ -74,7 +74,10 @@ bool coordAxis::setMaxMinorTicks(int n) {
 
 double coordAxis::autoTickUnit(int kind) {
   const double range = max - min;
-  const int e = static_cast<int>(std::floor(std::log10(range / maxTicks)));
+  // Fields written directly can leave no decade to start from; keep the units.
+  const double ideal = range / maxTicks;
+  if (!std::isfinite(ideal) || !(ideal >= std::numeric_limits<double>::min())) return 0;
+  const int e = static_cast<int>(std::floor(std::log10(ideal)));
   const double u0 = e < 0 ? 1 / std::pow(10.0, -e) : std::pow(10.0, e);
   double m = u0;
   if (minorAutoScale) {

@@ -13,6 +13,7 @@
 #include "platform/gui/clipboardPicture.h"
 #include "platform/gui/messageBox.h"
 #include "platform/gui/rasterMode.h"
+#include "platform/gui/releaseDrawingTools.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ void coordSys::drawGrid(wxDC& dc) {
     };
     for (double t : xTicks) circle(t);
     for (double t : yTicks) circle(t);
-    dc.SetBrush(wxNullBrush);
+    platform::releaseBrush(dc);
   }
-  dc.SetPen(wxNullPen);
+  platform::releasePen(dc);
 }
 
 void coordSys::drawAxes(wxDC& dc) {
@@ -163,7 +164,7 @@ void coordSys::drawAxes(wxDC& dc) {
   if (getAxesStyle() == 3 && view.isInView(0, 0) && axisIntersection.x == 0 && axisIntersection.y == 0) {
     dc.SetBrush(wxBrush(*wxWHITE, wxBRUSHSTYLE_TRANSPARENT));
     dc.DrawEllipse(crossing.x - 8, crossing.y - 8, 16, 16);
-    dc.SetBrush(wxNullBrush);
+    platform::releaseBrush(dc);
   }
 }
 
@@ -336,8 +337,8 @@ void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
         break;
     }
   }
-  dc.SetPen(wxNullPen);
-  dc.SetBrush(wxNullBrush);
+  platform::releasePen(dc);
+  platform::releaseBrush(dc);
 }
 
 void coordSys::drawMarker(wxDC& dc, double x, double y, int style, int size) {

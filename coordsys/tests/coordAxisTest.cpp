@@ -122,6 +122,17 @@ TEST(CoordAxis, RefusalsChangeNothing) {
   EXPECT_TRUE(axis.setMaxTicks(coordAxis::maxTicksLimit));
 }
 
+TEST(CoordAxis, FieldsWrittenDirectlyNeverBreakTheUnits) {
+  coordAxis axis(-5, 5);
+  axis.max = axis.min;
+  EXPECT_EQ(axis.autoTickUnit(1), 0);
+  axis.max = 5;
+  axis.maxTicks = 0;
+  EXPECT_EQ(axis.autoTickUnit(2), 0);
+  EXPECT_EQ(axis.getTickUnit(), 1);
+  EXPECT_EQ(axis.getMinorTickUnit(), 1);
+}
+
 TEST(CoordAxis, ConstructorFallsBackToMinusOneToOne) {
   for (const coordAxis& axis : {coordAxis(5, -5), coordAxis(nan, 1), coordAxis(0, inf)}) {
     EXPECT_EQ(axis.min, -1);

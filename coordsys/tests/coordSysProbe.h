@@ -1,0 +1,71 @@
+#pragma once
+
+// Test access to a coordSys window: its protected members, a way to hold
+// records without the store operations, and pixel read-back of a drawing.
+
+#include <functional>
+
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "coordsys/coordSys.h"
+#include "platform/gui/rasterMode.h"
+
+class coordSysProbe : public coordSys {
+ public:
+  explicit coordSysProbe(wxWindow* parent, wxSize size = wxSize(400, 300))
+      : coordSys(parent, wxID_ANY, wxDefaultPosition, size, wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "panel") {}
+
+  using coordSys::customXTickLabels;
+  using coordSys::dataSets;
+  using coordSys::defaultView;
+  using coordSys::lastZoomView;
+  using coordSys::markedPoints;
+  using coordSys::traceTimer;
+  using coordSys::xAxis;
+  using coordSys::yAxis;
+  using coordSys::zoomBoxDC;
+
+  int holdDataSet(dataSet set) {
+    set.id = ++lastDataSetId;
+    dataSets.push_back(set);
+    return set.id;
+  }
+  void holdMarkedPoint(markedPoint point) {
+    point.id = ++lastMarkedPointId;
+    markedPoints.push_back(point);
+  }
+};
+
+// A frame holding one probe window; destroyed with the fixture.
+struct probeFrame {
+  explicit probeFrame(wxSize size = wxSize(400, 300)) {
+    frame = new wxFrame(nullptr, wxID_ANY, "coordSys");
+    view = new coordSysProbe(frame, size);
+  }
+  ~probeFrame() { frame->Destroy(); }
+  probeFrame(const probeFrame&) = delete;
+  probeFrame& operator=(const probeFrame&) = delete;
+
+  wxFrame* frame;
+  coordSysProbe* view;
+};
+
+// What `draw` leaves on a white memory DC of `size`, as the window would
+// prepare the DC it creates.
+inline wxImage renderToImage(coordSys& view, wxSize size, const std::function<void(wxDC&)>& draw) {
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetLogicalFunction(platform::drawableRasterMode(view.logicalFunction));
+    draw(dc);
+  }
+  return bitmap.ConvertToImage();
+}
+
+inline wxColour pixelAt(const wxImage& image, int x, int y) {
+  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
