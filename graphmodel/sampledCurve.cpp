@@ -19,8 +19,8 @@ namespace {
 // million already exceeds any screen's pixel columns many times over. A
 // smaller step is widened to fit.
 constexpr int maxSampleIntervals = 1000000;
-// Parameters this close to 0 become exactly 0, so that sums of steps that
-// should meet the origin (1/x at x = 0) do meet it.
+// Parameters this close to 0 become exactly 0: a sample meant to fall on the
+// origin does so despite the rounding of from + k * step (sqrt(x) starts at 0).
 constexpr double zeroSnap = 1e-10;
 constexpr double straightness = 1e-7;
 constexpr double pi = 3.141592653589793;
