@@ -1,0 +1,23 @@
+#pragma once
+
+// What a typed equation is, once classified; 0 means not yet classified.
+enum FunctionKind : int {
+  ExplicitY = 1,     // y = f(x)
+  ExplicitX = 2,     // x = f(y)
+  Implicit = 3,      // F(x, y) = 0
+  Polar = 4,         // r = f(t)
+  Parametric = 5,    // x = f(t); y = g(t)
+  DiffEq = 6,        // dy/dx = f(x, y)
+  DiffEqSystem = 7,  // dx/dt = f(x, y); dy/dt = g(x, y)
+};
+
+// What a displayed curve shows. Modes 1 to 4 are what a sampled curve can be
+// computed as; 5 and 6 only label rows of the application's list.
+enum PlotType : int {
+  PlotFunction = 1,
+  PlotFirstDerivative = 2,
+  PlotSecondDerivative = 3,
+  PlotInverse = 4,  // a function y = f(x) with x and y of every point exchanged
+  PlotSolutionCurve = 5,
+  PlotDefiniteIntegral = 6,
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+// Damped Newton iteration on formulas, generic over the formula as in
+// derivativeSteps.h; the engine uses the Expression instances in newton.h.
+//
+// The first step is a tenth of the full Newton step, so that a poor start does
+// not throw the iterate far away; every later step is slightly longer than the
+// full step. Derivatives come from derivativeSteps only; their statuses are
+// not read, their values are: a zero or abnormal derivative (or Jacobian
+// determinant) ends the search with -1.
+
+#include <cmath>
+#include <limits>
+
+#include "graphmodel/derivativeSteps.h"
+#include "graphmodel/engineStatus.h"
+
+namespace newtonSteps {
+
+constexpr double firstFactor = 0.1;
+constexpr double factorIncrement = 0.1;
+constexpr double tolerance = 1e-10;
+constexpr int iterationLimit = 100;
+
+// Raised after each iteration: from 0.1 it ends at 1.0999999999999999,
+// since the ninth addition gives 0.9999999999999999.
+inline void raiseFactor(double& factor) {
+  while (factor < 1) factor += factorIncrement;
+}
+
+inline bool isUsableDivisor(double d) { return std::isnormal(d); }
+
+inline bool converged(double next, double previous) {
+  return std::fabs(next - previous) <= tolerance;
+}
+
+// A zero of `formula` in `letter`, from `start`. 0 with *out written, -1 for a
+// zero or abnormal derivative (also for a start that is not finite), -2 when
+// 100 iterations do not converge.
+template <class Formula>
+int root(Formula& formula, char letter, double start, double* out) {
+  if (!std::isfinite(start)) return engineStatus::badDerivative;
+  double factor = firstFactor;
+  double x = start;
+  for (int i = 0; i < iterationLimit; ++i) {
+    double slope;
+    derivativeSteps::firstDerivative(formula, letter, x, &slope);
+    if (!isUsableDivisor(slope)) return engineStatus::badDerivative;
+    double value;
+    derivativeSteps::valueAt(formula, letter, x, &value);
+    const double next = x - (factor * value) / slope;
+    raiseFactor(factor);
+    if (converged(next, x)) {
+      *out = next;
+      return engineStatus::ok;
+    }
+    x = next;
+  }
+  return engineStatus::noConvergence;
+}
+
+// A zero of the first derivative: a stationary point.
+template <class Formula>
+int optimum(Formula& formula, char letter, double start, double* out) {
+  if (!std::isfinite(start)) return engineStatus::badDerivative;
+  double factor = firstFactor;
+  double x = start;
+  for (int i = 0; i < iterationLimit; ++i) {
+    double curvature;
+    derivativeSteps::secondDerivative(formula, letter, x, &curvature);
+    if (!isUsableDivisor(curvature)) return engineStatus::badDerivative;
+    double slope;
+    derivativeSteps::firstDerivative(formula, letter, x, &slope);
+    const double next = x - (factor * slope) / curvature;
+    raiseFactor(factor);
+    if (converged(next, x)) {
+      *out = next;
+      return engineStatus::ok;
+    }
+    x = next;
+  }
+  return engineStatus::noConvergence;
+}
+
+// A common zero of `first` (F) and `second` (G) in two letters.
+template <class Formula>
+int root2D(Formula& first, Formula& second, char letter1, double start1, char letter2,
+           double start2, double* out1, double* out2) {
+  if (!std::isfinite(start1) || !std::isfinite(start2)) return engineStatus::badDerivative;
+  double factor = firstFactor;
+  double p = start1;
+  double q = start2;
+  for (int i = 0; i < iterationLimit; ++i) {
+    // Each derivative leaves its own letter moved, so the letter it holds
+    // constant is set again before the next one.
+    double fq, fp, gq, gp;
+    first.setVariable(letter1, p);
+    derivativeSteps::firstDerivative(first, letter2, q, &fq);
+    first.setVariable(letter2, q);
+    derivativeSteps::firstDerivative(first, letter1, p, &fp);
+    second.setVariable(letter1, p);
+    derivativeSteps::firstDerivative(second, letter2, q, &gq);
+    second.setVariable(letter2, q);
+    derivativeSteps::firstDerivative(second, letter1, p, &gp);
+
+    const double det = fp * gq - fq * gp;
+    if (!isUsableDivisor(det)) return engineStatus::badDerivative;
+
+    double f, g;
+    first.setVariable(letter1, p);
+    derivativeSteps::valueAt(first, letter2, q, &f);
+    second.setVariable(letter1, p);
+    derivativeSteps::valueAt(second, letter2, q, &g);
+
+    const double nextP = p + (factor * (fq * g - gq * f)) / det;
+    const double nextQ = q + (factor * (f * gp - g * fp)) / det;
+    raiseFactor(factor);
+    if (converged(nextP, p) && converged(nextQ, q)) {
+      *out1 = nextP;
+      *out2 = nextQ;
+      return engineStatus::ok;
+    }
+    p = nextP;
+    q = nextQ;
+  }
+  return engineStatus::noConvergence;
+}
+
+}  // namespace newtonSteps

@@ -1,0 +1,180 @@
+// Sampled curves: a function evaluated at evenly spaced parameter values and
+// cut into runs wherever it is undefined or jumps, so that a drawing never
+// joins the two sides of a pole or a step.
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "coordsys/plotRecords.h"
+#include "expression/angleMode.h"
+#include "graphmodel/derivativeSteps.h"
+#include "graphmodel/derivatives.h"
+#include "graphmodel/engineStatus.h"
+#include "graphmodel/graphFunction.h"
+
+namespace {
+
+// However small the step, a curve never asks for more samples than this: a
+// million already exceeds any screen's pixel columns many times over. A
+// smaller step is widened to fit.
+constexpr int maxSampleIntervals = 1000000;
+// Parameters this close to 0 become exactly 0: a sample meant to fall on the
+// origin does so despite the rounding of from + k * step (sqrt(x) starts at 0).
+constexpr double zeroSnap = 1e-10;
+constexpr double straightness = 1e-7;
+constexpr double pi = 3.141592653589793;
+// Both bounds of a polar or parametric domain give exactly 721 samples.
+constexpr int domainSampleIntervals = 720;
+
+double fullTurn() { return angleMode == 1 ? 360 : 2 * pi; }
+
+// The curve turns back further than it came in the last two steps.
+bool reverses(double d1, double d2, double d3) {
+  return std::signbit(d1) != std::signbit(d2) && std::fabs(d1) > std::fabs(d2) + std::fabs(d3);
+}
+
+// A straight stretch ends in a step or kink.
+bool leavesStraightStretch(double d1, double d2, double d3) {
+  return std::fabs(d2 - d3) < straightness && std::fabs(d1 - d2) > straightness;
+}
+
+// u0 is the new coordinate, u1 to u3 those of the run's last three points.
+bool jumps(double u0, double u1, double u2, double u3, bool stepsToo) {
+  const double d1 = u0 - u1;
+  const double d2 = u1 - u2;
+  const double d3 = u2 - u3;
+  return reverses(d1, d2, d3) || (stepsToo && leavesStraightStretch(d1, d2, d3));
+}
+
+bool breaksBefore(int kind, const plotPoint& next, const polyline& run) {
+  const plotPoint& p1 = run[run.size() - 1];
+  const plotPoint& p2 = run[run.size() - 2];
+  const plotPoint& p3 = run[run.size() - 3];
+  const bool yJumps = jumps(next.y, p1.y, p2.y, p3.y, true);
+  switch (kind) {
+    case ExplicitY:
+      return yJumps;
+    case ExplicitX:
+      return jumps(next.x, p1.x, p2.x, p3.x, true);
+    default:  // a closed curve turns back in x at every side, so x only counts a reversal
+      return jumps(next.x, p1.x, p2.x, p3.x, false) || yJumps;
+  }
+}
+
+char sampleLetter(int kind) {
+  switch (kind) {
+    case ExplicitY:
+      return 'x';
+    case ExplicitX:
+      return 'y';
+    default:
+      return 't';
+  }
+}
+
+plotPoint pointFor(int kind, double t, double v, double w) {
+  switch (kind) {
+    case ExplicitY:
+      return {t, v};
+    case ExplicitX:
+      return {v, t};
+    case Polar: {
+      const double angle = angleMode == 1 ? t * pi / 180 : t;
+      return {v * std::cos(angle), v * std::sin(angle)};
+    }
+    default:
+      return {v, w};
+  }
+}
+
+}  // namespace
+
+int GraphFunction::computeCurve(double from, double to, double step, dataSet* curve, int mode) {
+  using namespace engineStatus;
+  if (!first.isValid()) return invalidExpression;
+
+  if (kind_ == Polar || kind_ == Parametric) {
+    if (hasMin_ && hasMax_) {
+      from = domainMin_;
+      to = domainMax_;
+      step = (domainMax_ - domainMin_) / domainSampleIntervals;
+    } else if (hasMin_) {
+      from = domainMin_;
+      to = domainMin_ + fullTurn();
+    } else if (hasMax_) {
+      from = domainMax_ - fullTurn();
+      to = domainMax_;
+    }
+  } else if (kind_ == ExplicitY || kind_ == ExplicitX) {
+    if (hasMin_ && from < domainMin_) from = domainMin_;
+    if (hasMax_ && to > domainMax_) to = domainMax_;
+  }
+
+  // Only finite ranges and steps give a count of samples.
+  if (!(from < to) || !(step > 0) || !std::isfinite(to - from) || !std::isfinite(step))
+    return badRange;
+  if (mode < PlotFunction || mode > PlotInverse) return badRange;
+  if (kind_ == ExplicitX && mode != PlotFunction) return notForExplicitX;
+  if (kind_ == Implicit) return notForImplicit;
+  if (kind_ == Polar && mode != PlotFunction) return notForPolar;
+  if (kind_ == Parametric && mode != PlotFunction) return notForParametric;
+  if (kind_ != ExplicitY && kind_ != ExplicitX && kind_ != Polar && kind_ != Parametric)
+    return wrongKind;  // slope-field kinds have no sample letter
+
+  const double span = to - from;
+  const double intervals = span / step + 0.5;
+  int n = maxSampleIntervals;
+  if (intervals > maxSampleIntervals) {
+    step = span / maxSampleIntervals;
+  } else {
+    n = static_cast<int>(intervals);
+  }
+
+  const char letter = sampleLetter(kind_);
+  const std::size_t firstOwnRun = curve->runs.size();
+  polyline run;
+  auto closeRun = [&] {
+    if (run.empty()) return;
+    curve->runs.push_back(run);
+    run.clear();
+  };
+
+  for (int k = 0; k <= n; ++k) {
+    double t = from + k * step;
+    if (t > -zeroSnap && t < zeroSnap) t = 0;
+
+    double v = std::numeric_limits<double>::quiet_NaN();
+    double w = std::numeric_limits<double>::quiet_NaN();
+    int status = ok;
+    if (mode == PlotFirstDerivative) {
+      status = derivative1(first, 'x', t, &v);
+    } else if (mode == PlotSecondDerivative) {
+      status = derivative2(first, 'x', t, &v);
+    } else {
+      status = derivativeSteps::valueAt(first, letter, t, &v);
+      if (kind_ == Parametric) {
+        const int secondStatus = derivativeSteps::valueAt(second, letter, t, &w);
+        if (status == ok) status = secondStatus;
+      }
+    }
+
+    if (status == infinite || status == notANumber) {
+      closeRun();
+      continue;
+    }
+    if (status != ok) return status;
+
+    const plotPoint point = pointFor(kind_, t, v, w);
+    if (run.size() >= 4 && breaksBefore(kind_, point, run)) closeRun();
+    run.push_back(point);
+  }
+  closeRun();
+
+  // Only this call's runs: the data set may hold runs from earlier calls.
+  if (mode == PlotInverse) {
+    for (std::size_t i = firstOwnRun; i < curve->runs.size(); ++i)
+      for (plotPoint& p : curve->runs[i]) std::swap(p.x, p.y);
+  }
+  return ok;
+}
