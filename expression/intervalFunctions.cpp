@@ -203,7 +203,18 @@ Interval intervalSech(Interval x) {
   return Interval(realSech(l), realSech(u));
 }
 
-Interval intervalSqrt(Interval x) { return intervalPower(x, Interval::point(0.5)); }
+// The power x^[0.5, 0.5] written out: realPower of a negative base with
+// exponent 0.5 is NaN, so a negative bound leaves the result unbounded, or
+// undefined when both are negative.
+Interval intervalSqrt(Interval x) {
+  if (x.nanClass() == 1) return undefinedInterval();
+  if (x.infinityClass() != 0) return wholeLine();
+  const double l = x.lower(), u = x.upper();
+  if (x.nanClass() == 2) return (std::isnan(l) ? u : l) < 0 ? undefinedInterval() : wholeLine();
+  if (u < 0) return undefinedInterval();
+  if (l < 0) return wholeLine();
+  return Interval(std::sqrt(l), std::sqrt(u));
+}
 
 Interval intervalTan(Interval x) {
   if (x.nanClass() == 1) return undefinedInterval();

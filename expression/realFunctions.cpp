@@ -48,6 +48,9 @@ double factorial(double x) {
 }
 
 double realPower(double a, double b) {
+  // Squares are the most common power by far; a * a is the correctly rounded
+  // square, which pow gives too, only slower.
+  if (b == 2) return a * a;
   if (a == 0 && b < 0) return NAN;
   if (a >= 0) return std::pow(a, b);
   // Negative (or NaN) base.
