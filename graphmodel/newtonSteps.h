@@ -34,21 +34,18 @@ inline bool converged(double next, double previous) {
   return std::fabs(next - previous) <= tolerance;
 }
 
-// A zero of `formula` in `letter`, from `start`. 0 with *out written, -1 for a
-// zero or abnormal derivative (also for a start that is not finite), -2 when
-// 100 iterations do not converge.
-template <class Formula>
-int root(Formula& formula, char letter, double start, double* out) {
+// The one-letter iteration x -> x - factor * numerator / divisor. `parts`
+// computes the divisor at x first and, only when it is usable, the numerator,
+// returning false for an unusable divisor.
+template <class Parts>
+int iterate(double start, double* out, Parts parts) {
   if (!std::isfinite(start)) return engineStatus::badDerivative;
   double factor = firstFactor;
   double x = start;
   for (int i = 0; i < iterationLimit; ++i) {
-    double slope;
-    derivativeSteps::firstDerivative(formula, letter, x, &slope);
-    if (!isUsableDivisor(slope)) return engineStatus::badDerivative;
-    double value;
-    derivativeSteps::valueAt(formula, letter, x, &value);
-    const double next = x - (factor * value) / slope;
+    double numerator, divisor;
+    if (!parts(x, numerator, divisor)) return engineStatus::badDerivative;
+    const double next = x - (factor * numerator) / divisor;
     raiseFactor(factor);
     if (converged(next, x)) {
       *out = next;
@@ -59,27 +56,28 @@ int root(Formula& formula, char letter, double start, double* out) {
   return engineStatus::noConvergence;
 }
 
+// A zero of `formula` in `letter`, from `start`. 0 with *out written, -1 for a
+// zero or abnormal derivative (also for a start that is not finite), -2 when
+// 100 iterations do not converge.
+template <class Formula>
+int root(Formula& formula, char letter, double start, double* out) {
+  return iterate(start, out, [&](double x, double& value, double& slope) {
+    derivativeSteps::firstDerivative(formula, letter, x, &slope);
+    if (!isUsableDivisor(slope)) return false;
+    derivativeSteps::valueAt(formula, letter, x, &value);
+    return true;
+  });
+}
+
 // A zero of the first derivative: a stationary point.
 template <class Formula>
 int optimum(Formula& formula, char letter, double start, double* out) {
-  if (!std::isfinite(start)) return engineStatus::badDerivative;
-  double factor = firstFactor;
-  double x = start;
-  for (int i = 0; i < iterationLimit; ++i) {
-    double curvature;
+  return iterate(start, out, [&](double x, double& slope, double& curvature) {
     derivativeSteps::secondDerivative(formula, letter, x, &curvature);
-    if (!isUsableDivisor(curvature)) return engineStatus::badDerivative;
-    double slope;
+    if (!isUsableDivisor(curvature)) return false;
     derivativeSteps::firstDerivative(formula, letter, x, &slope);
-    const double next = x - (factor * slope) / curvature;
-    raiseFactor(factor);
-    if (converged(next, x)) {
-      *out = next;
-      return engineStatus::ok;
-    }
-    x = next;
-  }
-  return engineStatus::noConvergence;
+    return true;
+  });
 }
 
 // A common zero of `first` (F) and `second` (G) in two letters.
