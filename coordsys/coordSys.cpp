@@ -78,6 +78,8 @@ void coordSys::setXmin(double v) { xmin = clampRangeEnd(v, xmax, rangeEnd::lower
 void coordSys::setXmax(double v) { xmax = clampRangeEnd(v, xmin, rangeEnd::upper, xmax); }
 void coordSys::setYmin(double v) { ymin = clampRangeEnd(v, ymax, rangeEnd::lower, ymin); }
 void coordSys::setYmax(double v) { ymax = clampRangeEnd(v, ymin, rangeEnd::upper, ymax); }
+void coordSys::setXRange(double lower, double upper) { clampRangePair(xmin, xmax, lower, upper); }
+void coordSys::setYRange(double lower, double upper) { clampRangePair(ymin, ymax, lower, upper); }
 
 double coordSys::getVisibleXmin() const { return xAxis->min * (xTrigScale ? std::numbers::pi : 1); }
 double coordSys::getVisibleXmax() const { return xAxis->max * (xTrigScale ? std::numbers::pi : 1); }
