@@ -94,7 +94,7 @@ void coordSys::setAxesStyle(int style) {
 int coordSys::getAxesStyle() const { return (xAxis->visible ? 1 : 0) + (yAxis->visible ? 2 : 0); }
 
 bool coordSys::setFontSize(int size) {
-  if (size < 1) return false;
+  if (size < 1 || size > maxFontSize) return false;
   fontSize = size;
   return true;
 }

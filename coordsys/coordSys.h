@@ -69,6 +69,9 @@ class coordSys : public wxWindow {
   bool setYMaxTicks(int n) { return yAxis->setMaxTicks(n); }
   int getYMaxTicks() const { return yAxis->getMaxTicks(); }
 
+  // Captions are two points larger, and the toolkit's fonts have a limit;
+  // no label needs more than this.
+  static constexpr int maxFontSize = 1000;
   bool setFontSize(int size);
   int getFontSize() const { return fontSize; }
   void setDrawSize(int width, int height) { setDrawSize(wxSize(width, height)); }

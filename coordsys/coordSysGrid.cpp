@@ -115,11 +115,11 @@ bool coordSys::saveGridProperties(const wxString& path, bool overwrite) {
   if (!overwrite && wxFileName::Exists(path)) return false;
   wxFFile file(path, "wb");
   if (!file.IsOpened()) return false;
-  const wxScopedCharBuffer text = writeGridProperties().utf8_str();
-  const std::size_t written = file.Write(text.data(), text.length());
+  const std::string text(writeGridProperties().utf8_str());
+  const std::size_t written = file.Write(text.data(), text.size());
   const bool flushed = file.Flush();
   const bool closed = file.Close();
-  return written == text.length() && flushed && closed;
+  return written == text.size() && flushed && closed;
 }
 
 void coordSys::applyGridProperty(const gridProperty& p) {

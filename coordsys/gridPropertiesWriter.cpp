@@ -61,7 +61,7 @@ std::string escapeGridText(const std::string& text) {
       out += "&gt;";
     } else if (c == '\r' || c == '\t' || c == '\n' || (c == ' ' && (i < begin || i >= end))) {
       out += "&#" + std::to_string(byte) + ";";
-    } else if (byte < 0x20 || byte == 0x7f) {
+    } else if (byte < 0x20) {
       // XML cannot hold these control characters, not even as references.
       continue;
     } else {

@@ -4,6 +4,7 @@
 // records without the store operations, and pixel read-back of a drawing.
 
 #include <functional>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -22,7 +23,19 @@ class coordSysProbe : public coordSys {
   using coordSys::defaultView;
   using coordSys::lastZoomView;
   using coordSys::markedPoints;
+  using coordSys::savedZoomHistory;
+  using coordSys::traceInterval;
+  using coordSys::traceMode;
+  using coordSys::tracePoint;
+  using coordSys::tracePointSpacing;
+  using coordSys::traceRun;
+  using coordSys::tracedDataSetId;
   using coordSys::traceTimer;
+  using coordSys::zoomBoxBitmap;
+  using coordSys::zoomBoxDragging;
+  using coordSys::zoomBoxSize;
+  using coordSys::zoomBoxStart;
+  using coordSys::zoomHistory;
   using coordSys::xAxis;
   using coordSys::yAxis;
   using coordSys::zoomBoxDC;
@@ -36,6 +49,29 @@ class coordSysProbe : public coordSys {
     point.id = ++lastMarkedPointId;
     markedPoints.push_back(point);
   }
+};
+
+// Records the notifications that reach the frame, in order.
+struct notificationLog {
+  struct entry {
+    wxEventType type;
+    int value;
+  };
+  explicit notificationLog(wxWindow* frame) {
+    for (wxEventType type : {coordSysViewChangedEvent, coordSysTraceDoneEvent, coordSysPropertiesChangedEvent,
+                             coordSysZoomEvent}) {
+      frame->Bind(wxEventTypeTag<wxCommandEvent>(type), [this](wxCommandEvent& event) {
+        entries.push_back({event.GetEventType(), event.GetInt()});
+        event.Skip();
+      });
+    }
+  }
+  int count(wxEventType type) const {
+    int n = 0;
+    for (const entry& e : entries) n += e.type == type ? 1 : 0;
+    return n;
+  }
+  std::vector<entry> entries;
 };
 
 // A frame holding one probe window; destroyed with the fixture.

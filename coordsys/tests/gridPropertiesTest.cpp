@@ -93,7 +93,9 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
       {" lead and trail ", "&#32;lead and trail&#32;", " lead and trail "},
       {"tab\there\nline", "tab&#9;here&#10;line", "tab\there\nline"},
       {"cr\r", "cr&#13;", "cr\r"},
-      {"\x01" "bell\x7f", "bell", "bell"},
+      {"\x01" "bell", "bell", "bell"},
+      // Found by fuzzing: DEL is a character XML holds as it is.
+      {"del\x7f", "del\x7f", "del\x7f"},
       {"\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2"},
       {std::string(300, 'w'), std::string(300, 'w'), std::string(300, 'w')},
   };
