@@ -32,6 +32,7 @@ class elementText {
   }
 
   void clear() { *this = elementText(); }
+  bool hasReferences() const { return firstKept != std::string::npos; }
 
  private:
   std::string bytes;
@@ -99,7 +100,9 @@ void XMLCALL endElement(void* userData, const XML_Char* name) {
   } else if (frame.inProperty && d == frame.base + 1) {
     const std::string text = frame.childText.stripped();
     if (frame.childName == "label") {
-      frame.property.labels.push_back(text == "nbsp" ? std::string() : text);
+      // "nbsp" written as it is stands for the empty entry.
+      const bool empty = text == "nbsp" && !frame.childText.hasReferences();
+      frame.property.labels.push_back(empty ? std::string() : text);
       frame.property.hasLabels = true;
     } else if (frame.childName == "x") {
       platform::parseDoublePrefix(text, frame.property.intersectionX);

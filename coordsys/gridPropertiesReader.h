@@ -14,7 +14,7 @@ struct gridProperty {
   // Its own text (and that of children other than label, x and y), UTF-8,
   // blanks at either end stripped unless written as character references.
   std::string text;
-  // One entry per label child; "nbsp" stands for the empty text.
+  // One entry per label child; a literal "nbsp" stands for the empty text.
   std::vector<std::string> labels;
   bool hasLabels = false;
   double intersectionX = 0;

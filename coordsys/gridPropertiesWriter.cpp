@@ -6,6 +6,30 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Length of the UTF-8 sequence at `i` of a character XML can hold, or 0:
+// malformed sequences, surrogates and the two non-characters U+FFFE and
+// U+FFFF would make the whole document unreadable.
+std::size_t xmlCharacterLength(const std::string& text, std::size_t i) {
+  const auto at = [&text](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+  const unsigned b0 = at(i);
+  const auto continuation = [&at](std::size_t k) { return (at(k) & 0xC0u) == 0x80u; };
+  if (b0 >= 0xC2 && b0 <= 0xDF) return continuation(i + 1) ? 2 : 0;
+  if (b0 >= 0xE0 && b0 <= 0xEF) {
+    const unsigned b1 = at(i + 1);
+    if (!continuation(i + 1) || !continuation(i + 2)) return 0;
+    if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 >= 0xA0)) return 0;
+    if (b0 == 0xEF && b1 == 0xBF && (at(i + 2) == 0xBE || at(i + 2) == 0xBF)) return 0;
+    return 3;
+  }
+  if (b0 >= 0xF0 && b0 <= 0xF4) {
+    const unsigned b1 = at(i + 1);
+    if (!continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
+    if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 >= 0x90)) return 0;
+    return 4;
+  }
+  return 0;
+}
+
 class documentWriter {
  public:
   void number(const char* key, double v) { simple(key, platform::formatShortest(v)); }
@@ -35,10 +59,16 @@ class documentWriter {
   void simple(const char* key, const std::string& value) {
     out += "    <" + std::string(key) + ">" + value + "</" + std::string(key) + ">\n";
   }
-  // An entry that reads as "nbsp" is the empty text, so the empty text is
-  // written that way and a literal "nbsp" cannot survive.
+  // A literal "nbsp" stands for the empty entry; an entry that is that word
+  // is written with a reference.
   void label(const std::string& entry) {
-    out += "      <label>" + (entry.empty() ? std::string("nbsp") : escapeGridText(entry)) + "</label>\n";
+    std::string text = "nbsp";
+    if (entry == "nbsp") {
+      text = "&#110;bsp";
+    } else if (!entry.empty()) {
+      text = escapeGridText(entry);
+    }
+    out += "      <label>" + text + "</label>\n";
   }
 };
 
@@ -64,8 +94,11 @@ std::string escapeGridText(const std::string& text) {
     } else if (byte < 0x20) {
       // XML cannot hold these control characters, not even as references.
       continue;
-    } else {
+    } else if (byte < 0x80) {
       out += c;
+    } else if (const std::size_t length = xmlCharacterLength(text, i); length > 0) {
+      out.append(text, i, length);
+      i += length - 1;
     }
   }
   return out;

@@ -61,4 +61,7 @@ std::string writeGridText(const gridSettings& settings);
 
 // A text as element content: markup characters, control characters and blanks
 // at either end as references, so that reading gives back the same text.
+// What no XML document can hold is left out: control characters other than
+// tab, line feed and carriage return, and bytes that are not UTF-8 of a
+// character XML allows.
 std::string escapeGridText(const std::string& text);

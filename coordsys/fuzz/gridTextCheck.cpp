@@ -24,6 +24,15 @@ const gridProperty* find(const std::vector<gridProperty>& properties, const std:
 }  // namespace
 
 std::string checkGridText(const std::uint8_t* data, std::size_t size) {
+  // Whatever bytes a caption holds, the writer's text stays readable.
+  gridSettings raw;
+  raw.yAxisLabel.assign(reinterpret_cast<const char*>(data), size);
+  raw.customYTickLabelsOn = true;
+  raw.customYTickLabels = {raw.yAxisLabel};
+  bool readable = false;
+  readAll(writeGridText(raw), readable);
+  if (!readable) return "the writer's text for raw bytes does not parse";
+
   bool parsed = false;
   const std::vector<gridProperty> properties =
       readAll(std::string_view(reinterpret_cast<const char*>(data), size), parsed);

@@ -98,6 +98,10 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
       {"del\x7f", "del\x7f", "del\x7f"},
       {"\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2"},
       {std::string(300, 'w'), std::string(300, 'w'), std::string(300, 'w')},
+      {"nbsp", "nbsp", "nbsp"},
+      // Bytes no XML document can hold: a lone continuation byte, a
+      // surrogate, U+FFFF, a cut-off sequence.
+      {"a\x80" "b\xed\xa0\x80" "c\xef\xbf\xbf" "d\xe2\x82", "abcd", "abcd"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(escapeGridText(c.text), c.written) << c.text;
