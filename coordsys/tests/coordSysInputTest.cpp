@@ -114,6 +114,35 @@ TEST(CoordSysInput, DraggingAZoomBoxInEitherDirection) {
   }
 }
 
+// While a rectangle is dragged the window shows the picture taken at the
+// press with the dashed rectangle over it.
+TEST(CoordSysInput, TheDraggedRectangleIsShownOnScreen) {
+  inputFixture t;
+  coordSysProbe& view = *t.f.view;
+  view.Refresh();
+  view.Update();
+  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+  const auto darkOnRow = [](const wxImage& image, int row) {
+    int dark = 0;
+    for (int x = 110; x <= 180; ++x) {
+      const wxColour c = pixelAt(image, x, row);
+      dark += c.Red() < 80 && c.Green() < 80 && c.Blue() < 80 ? 1 : 0;
+    }
+    return dark;
+  };
+  ASSERT_EQ(darkOnRow(screenshot(view), 60), 0) << "nothing dark there before";
+  t.key(WXK_F2);
+  t.mouse(wxEVT_LEFT_DOWN, 100, 60);
+  t.mouse(wxEVT_MOTION, 190, 120);
+  wxtest::flushEvents();
+  EXPECT_GT(darkOnRow(screenshot(view), 60), 10) << "the rectangle's top edge, dashed";
+  t.key(WXK_ESCAPE);
+  view.Refresh();
+  view.Update();
+  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(darkOnRow(screenshot(view), 60), 0) << "gone with the next paint after Escape";
+}
+
 TEST(CoordSysInput, AClickZoomsInByTwoAboutThePoint) {
   inputFixture t;
   coordSysProbe& view = *t.f.view;

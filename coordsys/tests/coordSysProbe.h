@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -100,6 +101,18 @@ inline wxImage renderToImage(coordSys& view, wxSize size, const std::function<vo
     draw(dc);
   }
   return bitmap.ConvertToImage();
+}
+
+// What the window shows on screen now.
+inline wxImage screenshot(wxWindow& window) {
+  const wxSize size = window.GetClientSize();
+  wxBitmap shot(size.x, size.y, 24);
+  {
+    wxClientDC screen(&window);
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+  }
+  return shot.ConvertToImage();
 }
 
 inline wxColour pixelAt(const wxImage& image, int x, int y) {

@@ -236,6 +236,40 @@ TEST(CoordSysTrace, APointTraceStartedByTheDoneHandlerKeepsItsSpacing) {
   EXPECT_EQ(view.tracePointSpacing, 0.5) << "the new trace's first pass, not halved by the old one";
 }
 
+// On screen: the first step shows the start of the line only; a data set
+// added while the trace runs leaves the traced line complete.
+TEST(CoordSysTrace, TheLineGrowsOnScreenAndIsCompletedWhenInterrupted) {
+  traceFixture t;
+  coordSysProbe& view = *t.f.view;
+  view.Refresh();
+  view.Update();
+  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+  dataSet set;
+  set.penColour = *wxRED;
+  polyline run;
+  for (int i = 0; i < 400; ++i) run.push_back({-4.5 + 9.0 * i / 399, 2});
+  set.runs.push_back(run);
+  const int id = view.addDataSet(set);
+  const int row = view.toPixelY(2);
+  const auto redAt = [&](const wxImage& image, double x) {
+    const int column = view.toPixelX(x);
+    for (int y = row - 1; y <= row + 1; ++y) {
+      const wxColour c = pixelAt(image, column, y);
+      if (c.Red() > 200 && c.Green() < 80 && c.Blue() < 80) return true;
+    }
+    return false;
+  };
+  view.traceDataSet(id, 0);
+  const wxImage started = screenshot(view);
+  EXPECT_TRUE(redAt(started, -4.4));
+  EXPECT_FALSE(redAt(started, 2));
+  dataSet next;
+  view.addDataSet(next);
+  const wxImage completed = screenshot(view);
+  EXPECT_TRUE(redAt(completed, 2));
+  EXPECT_TRUE(redAt(completed, 4.4));
+}
+
 TEST(CoordSysTrace, TheTimerDrivesATraceThroughTheEventLoop) {
   traceFixture t;
   coordSysProbe& view = *t.f.view;
