@@ -78,6 +78,8 @@ void coordSys::setXmin(double v) { xmin = clampRangeEnd(v, xmax, rangeEnd::lower
 void coordSys::setXmax(double v) { xmax = clampRangeEnd(v, xmin, rangeEnd::upper, xmax); }
 void coordSys::setYmin(double v) { ymin = clampRangeEnd(v, ymax, rangeEnd::lower, ymin); }
 void coordSys::setYmax(double v) { ymax = clampRangeEnd(v, ymin, rangeEnd::upper, ymax); }
+void coordSys::setXRange(double lower, double upper) { clampRangePair(xmin, xmax, lower, upper); }
+void coordSys::setYRange(double lower, double upper) { clampRangePair(ymin, ymax, lower, upper); }
 
 double coordSys::getVisibleXmin() const { return xAxis->min * (xTrigScale ? std::numbers::pi : 1); }
 double coordSys::getVisibleXmax() const { return xAxis->max * (xTrigScale ? std::numbers::pi : 1); }
@@ -92,7 +94,7 @@ void coordSys::setAxesStyle(int style) {
 int coordSys::getAxesStyle() const { return (xAxis->visible ? 1 : 0) + (yAxis->visible ? 2 : 0); }
 
 bool coordSys::setFontSize(int size) {
-  if (size < 1) return false;
+  if (size < 1 || size > maxFontSize) return false;
   fontSize = size;
   return true;
 }

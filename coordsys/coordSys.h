@@ -5,7 +5,10 @@
 // device context. The arithmetic lives in coordAxis, rangeClamp and
 // viewMapping; this class holds the settings and talks to the toolkit.
 
+#include <cstddef>
 #include <deque>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <wx/dc.h>
@@ -15,6 +18,7 @@
 
 #include "coordsys/coordAxis.h"
 #include "coordsys/coordSysEvents.h"
+#include "coordsys/gridPropertiesReader.h"
 #include "coordsys/plotRecords.h"
 #include "coordsys/measuredMapping.h"
 #include "coordsys/viewMapping.h"
@@ -32,6 +36,9 @@ class coordSys : public wxWindow {
   void setXmax(double v);
   void setYmin(double v);
   void setYmax(double v);
+  // Both ends of one axis at once, each measured against the other's new value.
+  void setXRange(double lower, double upper);
+  void setYRange(double lower, double upper);
   double getXmin() const { return xmin; }
   double getXmax() const { return xmax; }
   double getYmin() const { return ymin; }
@@ -62,6 +69,9 @@ class coordSys : public wxWindow {
   bool setYMaxTicks(int n) { return yAxis->setMaxTicks(n); }
   int getYMaxTicks() const { return yAxis->getMaxTicks(); }
 
+  // Captions are two points larger, and the toolkit's fonts have a limit;
+  // no label needs more than this.
+  static constexpr int maxFontSize = 1000;
   bool setFontSize(int size);
   int getFontSize() const { return fontSize; }
   void setDrawSize(int width, int height) { setDrawSize(wxSize(width, height)); }
@@ -87,6 +97,72 @@ class coordSys : public wxWindow {
   int findDataSet(int id) const;
   // Valid until data sets are next added, removed, replaced or cleared.
   dataSet* getDataSet(int id);
+
+  // The store. Ids count from 1 per window and are never reused; the store
+  // writes the id (and a marked point's snapped position) back to the caller.
+  int addDataSet(dataSet& set);
+  bool removeDataSet(int id);
+  bool replaceDataSet(int id, dataSet& set);
+  void clearDataSets();
+  int addMarkedPoint(markedPoint& point);
+  void clearMarkedPoints();
+  int removeOwnedMarkedPoints();
+  bool removeMarkedPoint(int id);
+  int removeMarkedPointsOf(int dataSetId);
+
+  // Trace animation: mode 1 point by point, any other mode line by line.
+  void traceDataSet(int id, int mode);
+  bool isTracing() const;
+  void stopTrace();
+  void resumeTrace();
+  void traceStep(int id);
+  void tracePointStep(int id);
+
+  // Zoom box, zoom history and default view; views are in world units.
+  bool isZoomBoxMode() const { return zoomBoxMode; }
+  void startZoomBox();
+  void cancelZoomBox();
+  viewRect getView() const;
+  void setView(double newXmin, double newXmax, double newYmin, double newYmax);
+  void setView(const viewRect& view) { setView(view.xmin, view.xmax, view.ymin, view.ymax); }
+  void zoomIn();
+  void zoomInAt(double x, double y);
+  void zoomOut();
+  void zoomOutAt(double x, double y);
+  void defaultZoom();
+  void setDefaultView(double newXmin, double newXmax, double newYmin, double newYmax);
+  void setDefaultView(const viewRect& view) { defaultView = view; }
+  const viewRect& getDefaultView() const { return defaultView; }
+  void clearZoomHistory() { zoomHistory.clear(); }
+  bool hasZoomHistory() const { return !zoomHistory.empty(); }
+  void pushView() { zoomHistory.push_back(getView()); }
+  void popView();
+  void saveZoomHistory() { savedZoomHistory = zoomHistory; }
+  void restoreZoomHistory();
+  // fitFlags: bit 0 takes the y range from the data, bit 1 the x range.
+  // axisRoom: 1 room for the x axis, 2 for the y axis, 3 both. id -1: all.
+  bool zoomToData(int id, int top, int bottom, int left, int right, unsigned fitFlags, int axisRoom);
+  bool zoomToData(int id, int margin, unsigned fitFlags, int axisRoom) {
+    return zoomToData(id, margin, margin, margin, margin, fitFlags, axisRoom);
+  }
+  bool zoomToData(int id, int verticalMargin, int horizontalMargin, unsigned fitFlags, int axisRoom) {
+    return zoomToData(id, verticalMargin, verticalMargin, horizontalMargin, horizontalMargin, fitFlags, axisRoom);
+  }
+  viewRect getDataBounds(int id, int top, int bottom, int left, int right, int axisRoom);
+  // Measured at `view` without showing it: the view and history stay.
+  viewRect growViewByPixels(const viewRect& view, int top, int bottom, int left, int right);
+
+  // Settings as gridProperties XML.
+  wxString writeGridProperties() const;
+  // A complete document; false on an XML error (what ended before stays).
+  bool readGridProperties(const char* text);
+  bool readGridProperties(std::string_view text);
+  bool loadGridProperties(const wxString& path);
+  bool saveGridProperties(const wxString& path, bool overwrite);
+  void applyGridProperty(const gridProperty& property);
+
+  // Opens one more properties window on this coordinate system.
+  void showProperties();
 
   // View mapping. The operations that measure text take the DC to measure on.
   void updateView();
@@ -155,13 +231,11 @@ class coordSys : public wxWindow {
   bool doubleBuffered;
 
  protected:
-  using runIterator = std::vector<polyline>::iterator;
-  using pointIterator = polyline::iterator;
-
   coordAxis* xAxis;
   coordAxis* yAxis;
-  runIterator traceRun;
-  pointIterator tracePoint;
+  // Positions, not iterators: the runs may be refilled while a trace runs.
+  std::size_t traceRun;
+  std::size_t tracePoint;
   double tracePointSpacing;
   int traceMode;
   int traceInterval;
@@ -209,10 +283,46 @@ class coordSys : public wxWindow {
                  const wxFont& labelFont);
   void drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
                  const wxFont& labelFont);
-  // Stubs until the input handlers are complete: painting and resizing only.
+  void selectDataSetTools(wxDC& dc, const dataSet& set);
+  // The trace's data set no longer has the shape it had when the trace began.
+  bool tracedDataChanged(const dataSet& set) const;
+  bool startTraceAt(const dataSet& set, int id);
+  void drawTracePiece(wxDC& dc, const dataSet& set, int pointsPerStep);
+  void drawTraceDots(wxDC& dc, const dataSet& set);
+  void stopTraceForViewChange();
+  void takeZoomBoxSnapshot();
+  void dropZoomBoxSnapshot();
+  void paintZoomBox(wxDC& dc, wxSize size);
+  // -1 when no marked point is under the pixel.
+  int markedPointAt(wxPoint pixel) const;
+
+  void onKeyDown(wxKeyEvent& event);
+  void onLeftUp(wxMouseEvent& event);
+  void onLeftDown(wxMouseEvent& event);
   void onPaint(wxPaintEvent& event);
   void onSize(wxSizeEvent& event);
+  void onTimer(wxTimerEvent& event);
+  void onMotion(wxMouseEvent& event);
   void onEraseBackground(wxEraseEvent& event);
+  void onMenu(wxCommandEvent& event);
+  void onUpdateUI(wxUpdateUIEvent& event);
+
+  // Shape of the traced data set when its trace began.
+  std::size_t tracedRunCount = 0;
+  int tracedPointCount = 0;
+  // A notification of the same kind caused while one is being handled is
+  // sent once more after that handler returns.
+  bool sendingViewChanged = false;
+  bool viewChangedPending = false;
+  int pendingViewChangedCode = 0;
+  bool sendingZoom = false;
+  bool zoomPending = false;
+  viewRect pendingZoomView{0, 0, 0, 0};
+  // The marked point whose tool tip is shown, by id; 0 for none.
+  int toolTipPointId = 0;
+  // The lower ends of the ranges read so far in the current settings text.
+  std::optional<double> gridReadXmin;
+  std::optional<double> gridReadYmin;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -282,7 +282,7 @@ void coordSys::drawDataSetById(wxDC& dc, int id) {
   }
 }
 
-void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
+void coordSys::selectDataSetTools(wxDC& dc, const dataSet& set) {
   if (set.penColour == wxNullColour) {
     dc.SetPen(wxPen(*wxBLACK, set.penWidth, wxPENSTYLE_TRANSPARENT));
   } else {
@@ -293,7 +293,10 @@ void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
   } else {
     dc.SetBrush(wxBrush(set.fillColour, wxBRUSHSTYLE_SOLID));
   }
+}
 
+void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
+  selectDataSetTools(dc, set);
   const viewTransform view = transform();
   std::vector<wxPoint> pixels;
   for (const polyline& run : set.runs) {

@@ -1,6 +1,7 @@
 // The notifications of coordSys. The six event types are made at start-up in
-// this order; the two guarded senders drop a notification of their kind that
-// a handler would cause while the first is still being handled.
+// this order. A view-changed or zoom notification that a handler causes while
+// one of its kind is being handled is not nested: it is sent once after that
+// handler returns, and one caused during that second sending is dropped.
 
 #include "coordsys/coordSysEvents.h"
 
@@ -14,13 +15,26 @@ wxDEFINE_EVENT(coordSysPropertiesChangedEvent, wxCommandEvent);
 wxDEFINE_EVENT(coordSysZoomEvent, wxCommandEvent);
 
 void coordSys::sendViewChangedEvent(int code) {
-  static bool sending = false;
-  if (sending) return;
-  sending = true;
+  if (sendingViewChanged) {
+    viewChangedPending = true;
+    pendingViewChangedCode = code;
+    return;
+  }
+  sendingViewChanged = true;
+  viewChangedPending = false;
   wxCommandEvent event(coordSysViewChangedEvent, GetId());
   event.SetInt(code);
   GetEventHandler()->ProcessEvent(event);
-  sending = false;
+  // Once only: a handler that changes the view on every notification would
+  // otherwise never let the window return.
+  if (viewChangedPending) {
+    viewChangedPending = false;
+    wxCommandEvent again(coordSysViewChangedEvent, GetId());
+    again.SetInt(pendingViewChangedCode);
+    GetEventHandler()->ProcessEvent(again);
+    viewChangedPending = false;
+  }
+  sendingViewChanged = false;
 }
 
 void coordSys::sendTraceDoneEvent(int dataSetId) {
@@ -45,13 +59,25 @@ void coordSys::sendPropertiesChangedEvent() {
 }
 
 void coordSys::sendZoomEvent(const viewRect& view) {
-  static bool sending = false;
-  if (sending) return;
-  sending = true;
+  if (sendingZoom) {
+    zoomPending = true;
+    pendingZoomView = view;
+    return;
+  }
+  sendingZoom = true;
+  zoomPending = false;
   // The payload points to a member, so it outlives the caller's rectangle.
   lastZoomView = view;
   wxCommandEvent event(coordSysZoomEvent, GetId());
   event.SetClientData(&lastZoomView);
   GetEventHandler()->ProcessEvent(event);
-  sending = false;
+  if (zoomPending) {
+    zoomPending = false;
+    lastZoomView = pendingZoomView;
+    wxCommandEvent again(coordSysZoomEvent, GetId());
+    again.SetClientData(&lastZoomView);
+    GetEventHandler()->ProcessEvent(again);
+    zoomPending = false;
+  }
+  sendingZoom = false;
 }

@@ -1,5 +1,5 @@
 // The six notifications: distinct types, payloads, delivery to the window
-// first and then its parents, and the dropped nested sends.
+// first and then its parents, and nested sends put off until the handler returns.
 
 #include <set>
 #include <vector>
@@ -70,7 +70,7 @@ TEST(CoordSysEvents, TheWindowSeesItFirstAndMayKeepIt) {
   EXPECT_EQ(order, (std::vector<const char*>{"window", "frame", "window"}));
 }
 
-TEST(CoordSysEvents, NestedViewChangedAndZoomSendsAreDropped) {
+TEST(CoordSysEvents, NestedSendsComeOnceAfterTheHandler) {
   probeFrame f;
   coordSysProbe& view = *f.view;
   int viewChanged = 0, zooms = 0;
@@ -81,15 +81,14 @@ TEST(CoordSysEvents, NestedViewChangedAndZoomSendsAreDropped) {
   f.frame->Bind(coordSysZoomEvent, [&](wxCommandEvent&) {
     ++zooms;
     view.sendZoomEvent(viewRect{0, 1, 0, 1});
-    view.sendViewChangedEvent(-1);
   });
   view.sendViewChangedEvent(-1);
-  EXPECT_EQ(viewChanged, 1);
+  EXPECT_EQ(viewChanged, 2) << "once more after the handler, and no further";
   view.sendZoomEvent(viewRect{0, 2, 0, 2});
-  EXPECT_EQ(zooms, 1);
-  EXPECT_EQ(viewChanged, 2) << "a view change inside a zoom handler is still announced";
+  EXPECT_EQ(zooms, 2);
+  EXPECT_EQ(view.lastZoomView.xmax, 1) << "the second carries the nested view";
   view.sendViewChangedEvent(-1);
-  EXPECT_EQ(viewChanged, 3) << "the guard is cleared after each send";
+  EXPECT_EQ(viewChanged, 4) << "the guard is cleared after each send";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // records without the store operations, and pixel read-back of a drawing.
 
 #include <functional>
+#include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -22,7 +24,19 @@ class coordSysProbe : public coordSys {
   using coordSys::defaultView;
   using coordSys::lastZoomView;
   using coordSys::markedPoints;
+  using coordSys::savedZoomHistory;
+  using coordSys::traceInterval;
+  using coordSys::traceMode;
+  using coordSys::tracePoint;
+  using coordSys::tracePointSpacing;
+  using coordSys::traceRun;
+  using coordSys::tracedDataSetId;
   using coordSys::traceTimer;
+  using coordSys::zoomBoxBitmap;
+  using coordSys::zoomBoxDragging;
+  using coordSys::zoomBoxSize;
+  using coordSys::zoomBoxStart;
+  using coordSys::zoomHistory;
   using coordSys::xAxis;
   using coordSys::yAxis;
   using coordSys::zoomBoxDC;
@@ -36,6 +50,29 @@ class coordSysProbe : public coordSys {
     point.id = ++lastMarkedPointId;
     markedPoints.push_back(point);
   }
+};
+
+// Records the notifications that reach the frame, in order.
+struct notificationLog {
+  struct entry {
+    wxEventType type;
+    int value;
+  };
+  explicit notificationLog(wxWindow* frame) {
+    for (wxEventType type : {coordSysViewChangedEvent, coordSysTraceDoneEvent, coordSysPropertiesChangedEvent,
+                             coordSysZoomEvent}) {
+      frame->Bind(wxEventTypeTag<wxCommandEvent>(type), [this](wxCommandEvent& event) {
+        entries.push_back({event.GetEventType(), event.GetInt()});
+        event.Skip();
+      });
+    }
+  }
+  int count(wxEventType type) const {
+    int n = 0;
+    for (const entry& e : entries) n += e.type == type ? 1 : 0;
+    return n;
+  }
+  std::vector<entry> entries;
 };
 
 // A frame holding one probe window; destroyed with the fixture.
@@ -64,6 +101,18 @@ inline wxImage renderToImage(coordSys& view, wxSize size, const std::function<vo
     draw(dc);
   }
   return bitmap.ConvertToImage();
+}
+
+// What the window shows on screen now.
+inline wxImage screenshot(wxWindow& window) {
+  const wxSize size = window.GetClientSize();
+  wxBitmap shot(size.x, size.y, 24);
+  {
+    wxClientDC screen(&window);
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+  }
+  return shot.ConvertToImage();
 }
 
 inline wxColour pixelAt(const wxImage& image, int x, int y) {

@@ -1,0 +1,134 @@
+#pragma once
+
+// The editor of one coordinate system's settings: a small modeless frame
+// that belongs to the coordSys it edits. Apply copies its fields into the
+// coordSys, OK does the same and closes, Cancel closes.
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/button.h>
+
+class coordSysProperties : public wxFrame {
+ public:
+  coordSysProperties(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size);
+
+  void setXmin(double v);
+  double getXmin() const;
+  void setXmax(double v);
+  double getXmax() const;
+  void setXAutoScale(bool on) { xAutoScaleCheck->SetValue(on); }
+  bool getXAutoScale() const { return xAutoScaleCheck->GetValue(); }
+  void setXMaxTicks(int n);
+  int getXMaxTicks();
+  void setXTickUnit(double u);
+  double getXTickUnit();
+  void setXAxisLabel(const wxString& text) { xAxisLabelText->SetValue(text); }
+  wxString getXAxisLabel() const { return xAxisLabelText->GetValue(); }
+  void setXTrigScale(bool on) { xTrigScaleCheck->SetValue(on); }
+  bool getXTrigScale() const { return xTrigScaleCheck->GetValue(); }
+
+  void setYmin(double v);
+  double getYmin() const;
+  void setYmax(double v);
+  double getYmax() const;
+  void setYAutoScale(bool on) { yAutoScaleCheck->SetValue(on); }
+  bool getYAutoScale() const { return yAutoScaleCheck->GetValue(); }
+  void setYMaxTicks(int n);
+  int getYMaxTicks();
+  void setYTickUnit(double u);
+  double getYTickUnit();
+  void setYAxisLabel(const wxString& text) { yAxisLabelText->SetValue(text); }
+  wxString getYAxisLabel() const { return yAxisLabelText->GetValue(); }
+  void setYTrigScale(bool on) { yTrigScaleCheck->SetValue(on); }
+  bool getYTrigScale() const { return yTrigScaleCheck->GetValue(); }
+
+  void setGridStyle(int style);
+  int getGridStyle() const { return gridChoice->GetSelection(); }
+  void setAxesStyle(int style);
+  int getAxesStyle() const { return axesChoice->GetSelection(); }
+  void setEqualScaling(bool on) { equalScalingCheck->SetValue(on); }
+  bool getEqualScaling() const { return equalScalingCheck->GetValue(); }
+  void setOriginAlwaysViewable(bool on) { originViewableCheck->SetValue(on); }
+  bool getOriginAlwaysViewable() const { return originViewableCheck->GetValue(); }
+  void setAxesAlwaysViewable(bool on) { axesViewableCheck->SetValue(on); }
+  bool getAxesAlwaysViewable() const { return axesViewableCheck->GetValue(); }
+  void setXAxisLabelPosition(int flags) { xLabelPosChoice->SetSelection(captionItem(flags)); }
+  int getXAxisLabelPosition() const { return captionFlags(xLabelPosChoice->GetSelection()); }
+  void setYAxisLabelPosition(int flags) { yLabelPosChoice->SetSelection(captionItem(flags)); }
+  int getYAxisLabelPosition() const { return captionFlags(yLabelPosChoice->GetSelection()); }
+  void setXTickLabelPosition(int flag) { xTickLabelPosChoice->SetSelection(flag == 2 ? 0 : 1); }
+  int getXTickLabelPosition() const { return xTickLabelPosChoice->GetSelection() == 0 ? 2 : 1; }
+  void setYTickLabelPosition(int flag) { yTickLabelPosChoice->SetSelection(flag == 4 ? 0 : 1); }
+  int getYTickLabelPosition() const { return yTickLabelPosChoice->GetSelection() == 0 ? 4 : 8; }
+
+  // Copies every field into the coordSys, or nothing when a range is wrong.
+  bool apply();
+
+ private:
+  static int captionItem(int flags);
+  static int captionFlags(int item);
+  void initControls();
+  void doLayout();
+  void onAutoScaleToggled(wxStaticText* caption, wxTextCtrl* field, bool checked, int& count, double& unit);
+
+  void onClose(wxCloseEvent& event);
+  void onOK(wxCommandEvent& event);
+  void onCancel(wxCommandEvent& event);
+  void onApply(wxCommandEvent& event);
+  void onXAutoScale(wxCommandEvent& event);
+  void onYAutoScale(wxCommandEvent& event);
+
+  int xMaxTicks = 10;
+  int yMaxTicks = 10;
+  double xTickUnit = 1;
+  double yTickUnit = 1;
+  wxStaticBoxSizer* yAxisSizer;
+  wxStaticBoxSizer* xAxisSizer;
+  wxStaticText* xMinLabel;
+  wxTextCtrl* xMinText;
+  wxStaticText* xMaxLabel;
+  wxTextCtrl* xMaxText;
+  wxCheckBox* xAutoScaleCheck;
+  wxStaticText* xTicksCaption;
+  wxTextCtrl* xTicksText;
+  wxStaticText* xTickLabelPosLabel;
+  wxChoice* xTickLabelPosChoice;
+  wxStaticText* xAxisLabelLabel;
+  wxTextCtrl* xAxisLabelText;
+  wxStaticText* xLabelPosLabel;
+  wxChoice* xLabelPosChoice;
+  wxCheckBox* xTrigScaleCheck;
+  wxStaticText* yMinLabel;
+  wxTextCtrl* yMinText;
+  wxStaticText* yMaxLabel;
+  wxTextCtrl* yMaxText;
+  wxCheckBox* yAutoScaleCheck;
+  wxStaticText* yTicksCaption;
+  wxTextCtrl* yTicksText;
+  wxStaticText* yTickLabelPosLabel;
+  wxChoice* yTickLabelPosChoice;
+  wxStaticText* yAxisLabelLabel;
+  wxTextCtrl* yAxisLabelText;
+  wxStaticText* yLabelPosLabel;
+  wxChoice* yLabelPosChoice;
+  wxCheckBox* yTrigScaleCheck;
+  wxStaticText* gridLabel;
+  wxChoice* gridChoice;
+  wxStaticText* axesLabel;
+  wxChoice* axesChoice;
+  wxCheckBox* equalScalingCheck;
+  wxCheckBox* originViewableCheck;
+  wxCheckBox* axesViewableCheck;
+  wxButton* okButton;
+  wxButton* cancelButton;
+  wxButton* applyButton;
+  wxPanel* panel;
+
+  wxDECLARE_EVENT_TABLE();
+};

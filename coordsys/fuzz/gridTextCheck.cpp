@@ -1,0 +1,55 @@
+#include "coordsys/fuzz/gridTextCheck.h"
+
+#include <string_view>
+#include <vector>
+
+#include "coordsys/gridPropertiesReader.h"
+#include "coordsys/gridPropertiesWriter.h"
+
+namespace {
+
+std::vector<gridProperty> readAll(std::string_view text, bool& parsed) {
+  std::vector<gridProperty> out;
+  parsed = readGridPropertiesText(text, [&out](const gridProperty& p) { out.push_back(p); });
+  return out;
+}
+
+const gridProperty* find(const std::vector<gridProperty>& properties, const std::string& key) {
+  for (const gridProperty& p : properties) {
+    if (p.key == key) return &p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string checkGridText(const std::uint8_t* data, std::size_t size) {
+  // Whatever bytes a caption holds, the writer's text stays readable.
+  gridSettings raw;
+  raw.yAxisLabel.assign(reinterpret_cast<const char*>(data), size);
+  raw.customYTickLabelsOn = true;
+  raw.customYTickLabels = {raw.yAxisLabel};
+  bool readable = false;
+  readAll(writeGridText(raw), readable);
+  if (!readable) return "the writer's text for raw bytes does not parse";
+
+  bool parsed = false;
+  const std::vector<gridProperty> properties =
+      readAll(std::string_view(reinterpret_cast<const char*>(data), size), parsed);
+  for (const gridProperty& p : properties) {
+    if (p.text.size() > size) return "a text longer than the input: " + p.key;
+    gridSettings s;
+    s.xAxisLabel = p.text;
+    s.customXTickLabelsOn = true;
+    s.customXTickLabels = p.labels;
+    bool again = false;
+    const std::vector<gridProperty> back = readAll(writeGridText(s), again);
+    if (!again) return "the writer's text does not parse for " + p.key;
+    const gridProperty* caption = find(back, "xAxisLabel");
+    if (!caption || caption->text != p.text) return "a caption changed on the way back: " + p.key;
+    const gridProperty* labels = find(back, "customXTickLabels");
+    std::vector<std::string> expected = p.labels.empty() ? std::vector<std::string>{""} : p.labels;
+    if (!labels || labels->labels != expected) return "labels changed on the way back: " + p.key;
+  }
+  return {};
+}

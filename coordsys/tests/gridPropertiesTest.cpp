@@ -1,0 +1,232 @@
+// The gridProperties writer and reader without a window: the writer's exact
+// text, escaping, and what the reader hands over for well-formed, unusual and
+// malformed texts.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "coordsys/coordAxis.h"
+#include "coordsys/gridPropertiesReader.h"
+#include "coordsys/gridPropertiesWriter.h"
+
+namespace {
+
+std::string fileText(const std::string& name) {
+  std::ifstream file(std::string(COORDSYS_TEST_DATA) + "/" + name, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The settings of a new window.
+gridSettings windowDefaults() {
+  gridSettings s;
+  const coordAxis axis(-5, 5);
+  s.xMaxTicks = s.yMaxTicks = axis.getMaxTicks();
+  s.xMaxMinorTicks = s.yMaxMinorTicks = axis.getMaxMinorTicks();
+  s.xTickUnit = s.yTickUnit = axis.getTickUnit();
+  s.xMinorTickUnit = s.yMinorTickUnit = axis.getMinorTickUnit();
+  return s;
+}
+
+struct readResult {
+  bool parsed;
+  std::vector<gridProperty> properties;
+
+  const gridProperty* find(const std::string& key) const {
+    for (const gridProperty& p : properties) {
+      if (p.key == key) return &p;
+    }
+    return nullptr;
+  }
+  std::vector<std::string> keys() const {
+    std::vector<std::string> out;
+    for (const gridProperty& p : properties) out.push_back(p.key);
+    return out;
+  }
+};
+
+readResult readText(std::string_view text) {
+  readResult r;
+  r.parsed = readGridPropertiesText(text, [&r](const gridProperty& p) { r.properties.push_back(p); });
+  return r;
+}
+
+TEST(GridPropertiesWriter, DefaultsGiveTheGoldenText) {
+  EXPECT_EQ(writeGridText(windowDefaults()), fileText("defaultGridProperties.xml"));
+}
+
+TEST(GridPropertiesWriter, NumbersReadBackExactly) {
+  gridSettings s = windowDefaults();
+  s.xmin = 0.1 + 0.2;
+  s.xmax = 1.0000000000000002;
+  s.ymin = -1e-300;
+  s.xTickUnit = 1.0 / 3;
+  s.intersectionY = 2.5e-7;
+  const readResult r = readText(writeGridText(s));
+  ASSERT_TRUE(r.parsed);
+  const struct {
+    const char* key;
+    double value;
+  } expected[] = {{"xmin", s.xmin}, {"xmax", s.xmax}, {"ymin", s.ymin}, {"xTickUnit", s.xTickUnit}};
+  for (const auto& e : expected) {
+    ASSERT_NE(r.find(e.key), nullptr) << e.key;
+    EXPECT_EQ(std::stod(r.find(e.key)->text), e.value) << e.key;
+  }
+  EXPECT_EQ(r.find("axisIntersection")->intersectionY, 2.5e-7);
+}
+
+TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
+  struct Case {
+    std::string text;
+    std::string written;
+    std::string readBack;
+  };
+  const Case cases[] = {
+      {"a & b", "a &amp; b", "a & b"},
+      {"x<y>z", "x&lt;y&gt;z", "x<y>z"},
+      {"]]>", "]]&gt;", "]]>"},
+      {" lead and trail ", "&#32;lead and trail&#32;", " lead and trail "},
+      {"tab\there\nline", "tab&#9;here&#10;line", "tab\there\nline"},
+      {"cr\r", "cr&#13;", "cr\r"},
+      {"\x01" "bell", "bell", "bell"},
+      // Found by fuzzing: DEL is a character XML holds as it is.
+      {"del\x7f", "del\x7f", "del\x7f"},
+      {"\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2"},
+      {std::string(300, 'w'), std::string(300, 'w'), std::string(300, 'w')},
+      {"nbsp", "nbsp", "nbsp"},
+      // Bytes no XML document can hold: a lone continuation byte, a
+      // surrogate, U+FFFF, a cut-off sequence.
+      {"a\x80" "b\xed\xa0\x80" "c\xef\xbf\xbf" "d\xe2\x82", "abcd", "abcd"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(escapeGridText(c.text), c.written) << c.text;
+    gridSettings s = windowDefaults();
+    s.xAxisLabel = c.text;
+    s.customXTickLabelsOn = true;
+    s.customXTickLabels = {c.text, "after"};
+    const readResult r = readText(writeGridText(s));
+    ASSERT_TRUE(r.parsed) << c.text;
+    EXPECT_EQ(r.find("xAxisLabel")->text, c.readBack) << c.text;
+    EXPECT_EQ(r.find("customXTickLabels")->labels, (std::vector<std::string>{c.readBack, "after"})) << c.text;
+  }
+}
+
+TEST(GridPropertiesWriter, CustomLabelListsTellOffFromEmpty) {
+  gridSettings s = windowDefaults();
+  s.customYTickLabelsOn = true;
+  const readResult r = readText(writeGridText(s));
+  EXPECT_FALSE(r.find("customXTickLabels")->hasLabels);
+  EXPECT_TRUE(r.find("customYTickLabels")->hasLabels);
+  EXPECT_EQ(r.find("customYTickLabels")->labels, (std::vector<std::string>{""}));
+}
+
+TEST(GridPropertiesReader, FindsTheElementAndOnlyItsChildren) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"at any depth", "<doc><a><gridProperties><xmin>1</xmin></gridProperties></a></doc>", {"xmin"}},
+      {"the root is not a property", "<xmin>3</xmin>", {}},
+      {"nothing after the element closes", "<doc><gridProperties/><sec><xmin>9</xmin></sec></doc>", {}},
+      {"grandchildren are not properties", "<gridProperties><a><xmin>1</xmin></a></gridProperties>", {"a"}},
+      {"two elements", "<d><gridProperties><xmin>1</xmin></gridProperties><gridProperties><ymin>2</ymin>"
+                       "</gridProperties></d>",
+       {"xmin", "ymin"}},
+      {"a nested element has its own children",
+       "<gridProperties><gridProperties><xmin>1</xmin></gridProperties><ymin>2</ymin></gridProperties>",
+       {"xmin", "ymin"}},
+      {"comments, attributes and instructions",
+       "<gridProperties a='1'><!-- c --><?pi x?><xmin b='2'>1</xmin></gridProperties>", {"xmin"}},
+      {"a key that occurs twice", "<gridProperties><xmin>1</xmin><xmin>2</xmin></gridProperties>", {"xmin", "xmin"}},
+  };
+  for (const Case& c : cases) {
+    const readResult r = readText(c.text);
+    EXPECT_TRUE(r.parsed) << c.what;
+    EXPECT_EQ(r.keys(), c.keys) << c.what;
+  }
+}
+
+TEST(GridPropertiesReader, TextsAreKeptWholeAndStrippedOnce) {
+  const readResult r = readText(
+      "<gridProperties>\r\n"
+      "  <xAxisLabel>\n   a longer caption than twenty characters &amp; more\n  </xAxisLabel>\r\n"
+      "  <yAxisLabel>a &amp; b</yAxisLabel>\n"
+      "  <customXTickLabels>\n"
+      "    <label>first &lt;one&gt;</label>\n"
+      "    <label>nbsp</label>\n"
+      "    <label></label>\n"
+      "    <label>\n two\n words </label>\n"
+      "  </customXTickLabels>\n"
+      "  <axisIntersection><x> 0.30000000000000004 </x><y>-12345.678901234567</y></axisIntersection>\n"
+      "</gridProperties>");
+  ASSERT_TRUE(r.parsed);
+  EXPECT_EQ(r.find("xAxisLabel")->text, "a longer caption than twenty characters & more");
+  EXPECT_EQ(r.find("yAxisLabel")->text, "a & b");
+  EXPECT_EQ(r.find("customXTickLabels")->labels, (std::vector<std::string>{"first <one>", "", "", "two\n words"}));
+  EXPECT_EQ(r.find("axisIntersection")->intersectionX, 0.30000000000000004);
+  EXPECT_EQ(r.find("axisIntersection")->intersectionY, -12345.678901234567);
+}
+
+TEST(GridPropertiesReader, AnErrorLeavesNothingForTheNextRead) {
+  // Stops inside a label child and deep in the document.
+  const readResult broken = readText(
+      "<a><b><c><gridProperties><xmin>1</xmin><customXTickLabels><label>x");
+  EXPECT_FALSE(broken.parsed);
+  EXPECT_EQ(broken.keys(), (std::vector<std::string>{"xmin"}));
+
+  const readResult next = readText("<gridProperties><xmax>7</xmax><xAxisLabel>t</xAxisLabel></gridProperties>");
+  ASSERT_TRUE(next.parsed);
+  EXPECT_EQ(next.keys(), (std::vector<std::string>{"xmax", "xAxisLabel"}));
+  EXPECT_EQ(next.find("xmax")->text, "7");
+  EXPECT_EQ(next.find("xAxisLabel")->text, "t");
+  EXPECT_FALSE(next.find("xAxisLabel")->hasLabels);
+}
+
+TEST(GridPropertiesReader, HostileTextsAreRefused) {
+  std::string bomb = "<?xml version='1.0'?><!DOCTYPE b [<!ENTITY a0 'aaaaaaaaaa'>";
+  for (int i = 1; i < 12; ++i) {
+    bomb += "<!ENTITY a" + std::to_string(i) + " '";
+    for (int k = 0; k < 10; ++k) bomb += "&a" + std::to_string(i - 1) + ";";
+    bomb += "'>";
+  }
+  bomb += "]><gridProperties><xAxisLabel>&a11;</xAxisLabel></gridProperties>";
+
+  std::string deep;
+  for (int i = 0; i < 200000; ++i) deep += "<e>";
+
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"entity expansion", bomb},
+      {"deep nesting, never closed", deep},
+      {"empty", ""},
+      {"not XML", "xmin=5"},
+      {"over the size limit", "<gridProperties>" + std::string(gridTextLimit, ' ') + "</gridProperties>"},
+      {"a NUL byte", std::string("<gridProperties><xmin>1\0</xmin></gridProperties>", 48)},
+  };
+  for (const auto& c : cases) {
+    const readResult r = readText(c.text);
+    EXPECT_FALSE(r.parsed) << c.what;
+    for (const gridProperty& p : r.properties) EXPECT_LT(p.text.size(), 1000u) << c.what;
+  }
+}
+
+TEST(GridPropertiesReader, ExternalEntitiesAreNotLoaded) {
+  const readResult r = readText(
+      "<!DOCTYPE g [<!ENTITY x SYSTEM 'file:///etc/passwd'>]>"
+      "<gridProperties><xAxisLabel>&x;</xAxisLabel></gridProperties>");
+  if (r.parsed) {
+    ASSERT_NE(r.find("xAxisLabel"), nullptr);
+    EXPECT_EQ(r.find("xAxisLabel")->text, "");
+  }
+}
+
+}  // namespace
