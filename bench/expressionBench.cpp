@@ -3,7 +3,7 @@
 // C++ lambdas and, when it is installed, in muparser. Prints the ratios.
 
 #include <cmath>
-#include <cstdio>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 
 #include "expression/expression.h"
 #include "expression/realFunctions.h"
+#include "platform/numberText.h"
 
 #ifdef CURVIX_HAVE_MUPARSER
 #include <muParser.h>
@@ -118,20 +119,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> nanoseconds;
 };
 
+// Right-aligned in `width` characters; "-" when the figure is missing.
+std::string column(double value, int decimals, int width) {
+  std::string text = std::isnan(value) ? "-" : platform::formatFixed(value, decimals);
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
 void printRatios(const RatioReporter& reporter) {
   const auto ns = [&](const std::string& kind, const char* text) {
     const auto found = reporter.nanoseconds.find(kind + "/" + text);
     return found == reporter.nanoseconds.end() ? NAN : found->second;
   };
-  std::printf("\n%-24s %9s %9s %9s %9s %9s | %12s %12s %12s\n", "formula", "parse", "evaluate", "interval",
-              "native", "muparser", "eval/muparser", "interval/eval", "eval/native");
+  std::cout << "\nns per call                      parse evaluate interval   native muparser"
+               " | eval/muparser interval/eval eval/native\n";
   for (const Formula& formula : formulas) {
     const double e = ns("evaluate", formula.text), iv = ns("evaluateInterval", formula.text);
     const double n = ns("native", formula.text), m = ns("muparser", formula.text);
-    std::printf("%-24s %9.1f %9.1f %9.1f %9.1f %9.1f | %12.2f %12.2f %12.2f\n", formula.text,
-                ns("parse", formula.text), e, iv, n, m, e / m, iv / e, e / n);
+    std::string name = formula.text;
+    name.resize(28, ' ');
+    std::cout << name << column(ns("parse", formula.text), 1, 9) << column(e, 1, 9) << column(iv, 1, 9)
+              << column(n, 1, 9) << column(m, 1, 9) << " | " << column(e / m, 2, 13) << column(iv / e, 2, 14)
+              << column(e / n, 2, 12) << "\n";
   }
-  std::printf("(ns per call; muparser columns are nan when it is not installed)\n");
+  std::cout << "(muparser columns show \"-\" when it is not installed)\n";
 }
 
 }  // namespace

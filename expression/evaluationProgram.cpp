@@ -193,9 +193,11 @@ struct IntervalArithmetic {
   static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
   static Interval toRadians(const Interval& x) { return x * degreeFactor; }
   static Interval toDegrees(const Interval& r) { return r * radianFactor; }
+  // infinityClass() 1 and nanClass() 1, tested in line: this runs per cell
+  // of an implicit plot.
   static int code(const Interval& value) {
-    if (value.infinityClass() == 1) return -3;
-    if (value.nanClass() == 1) return -4;
+    if (std::isinf(value.lower()) && std::isinf(value.upper())) return -3;
+    if (std::isnan(value.lower()) && std::isnan(value.upper())) return -4;
     return 0;
   }
 };

@@ -185,7 +185,7 @@ int FormulaParser::scanClosingFloor() {
   } else if (closesOnlyOneImplicitArgument(floorBracket)) {
     if (lastIs('(') || lastIsPendingOperator()) return position;
     append(Token(')'));
-    closeInnermostImplicitArgument();
+    close(implicitArgument);
     append(Token(')'));
   } else {
     return position;
@@ -207,7 +207,7 @@ int FormulaParser::scanBar() {
     append(Token(')'));
   } else if (closesOnlyOneImplicitArgument(absoluteBar)) {
     append(Token(')'));
-    closeInnermostImplicitArgument();
+    close(implicitArgument);
     append(Token(')'));
   } else {
     return positionOf(p_);
@@ -271,7 +271,7 @@ int FormulaParser::closeImplicitArgumentsAtLevel(int position) {
     // An empty argument, or one ending in an operator without its operand.
     if (lastIs('(') || lastIsPendingOperator()) return position;
     append(Token(')'));
-    closeInnermostImplicitArgument();
+    close(implicitArgument);
   }
   return 0;
 }
@@ -288,7 +288,6 @@ bool FormulaParser::closesOnlyOneImplicitArgument(Bracket inside) const {
   return true;
 }
 
-void FormulaParser::closeInnermostImplicitArgument() { close(implicitArgument); }
 
 bool FormulaParser::atLevel(Bracket kind) const {
   if (levels_[kind].empty()) return false;

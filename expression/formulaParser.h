@@ -45,7 +45,6 @@ class FormulaParser {
 
   int closeImplicitArgumentsAtLevel(int position);
   bool closesOnlyOneImplicitArgument(Bracket inside) const;
-  void closeInnermostImplicitArgument();
   bool atLevel(Bracket kind) const;
   void open(Bracket kind, int context);
   void close(Bracket kind);

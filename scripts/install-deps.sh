@@ -8,6 +8,8 @@ packages=(
   libwxgtk3.2-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # Only the expression benchmark's comparison column uses it.
+  libmuparser-dev
   xvfb xauth fonts-liberation locales
 )
 

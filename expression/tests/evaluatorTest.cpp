@@ -47,7 +47,11 @@ bool sameBits(double a, double b) {
 
 }  // namespace
 
-// Counts heap allocations, for the test that evaluation makes none.
+// Counts heap allocations, for the test that evaluation makes none. The
+// replacement pairs malloc with free, which GCC cannot see across the
+// replaced operators.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -55,6 +59,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 TEST(Evaluate, Table) {
   struct Case {

@@ -87,6 +87,9 @@ inline const ParserCase parserCases[] = {
     {"sin x - 1", 0, "sin ( x ) - 1"},
     {"sin x/cos x", 0, "sin ( x ) / cos ( x )"},
     {"sin x!", 0, "sin ( x ! )"},
+    // A minus after "!" does not end the argument, unlike "+".
+    {"sin x!-1", 0, "sin ( x ! - 1 )"},
+    {"sin x!+1", 0, "sin ( x ! ) + 1"},
     {"(sin x)", 0, "( sin ( x ) )"},
     {"sin(x)(y)", 0, "sin ( x ) * ( y )"},
     {"sin", 4},
