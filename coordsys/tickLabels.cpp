@@ -10,7 +10,7 @@ wxString tickNumberText(double value) {
 }
 
 wxString trigLabelText(const wxString& numberText) {
-  const wxString pi(wxUniChar(platform::piSign));
+  const wxString pi{wxUniChar(platform::piSign)};
   if (numberText == "1") return pi;
   if (numberText == "-1") return "-" + pi;
   if (numberText == "0") return numberText;
