@@ -38,6 +38,13 @@ class SampleSum {
   int status_ = ok;
 };
 
+// Finite samples can still add up beyond the doubles.
+int finish(double sum, double* out) {
+  if (!std::isfinite(sum)) return infinite;
+  *out = sum;
+  return ok;
+}
+
 }  // namespace
 
 int riemannSum(Expression& e, char v, double a, double b, int n, double* out, int type, bool area) {
@@ -51,8 +58,7 @@ int riemannSum(Expression& e, char v, double a, double b, int n, double* out, in
     x += h;
   }
   if (samples.status() != ok) return samples.status();
-  *out = h * sum;
-  return ok;
+  return finish(h * sum, out);
 }
 
 int simpsonRule(Expression& e, char v, double a, double b, int n, double* out, bool area) {
@@ -66,8 +72,7 @@ int simpsonRule(Expression& e, char v, double a, double b, int n, double* out, b
   double even = 0;
   for (int k = 2; k <= n - 2; k += 2) even += samples.at(k * h + a);
   if (samples.status() != ok) return samples.status();
-  *out = h / 3 * (ends + 4 * odd + 2 * even);
-  return ok;
+  return finish(h / 3 * (ends + 4 * odd + 2 * even), out);
 }
 
 int trapezoidRule(Expression& e, char v, double a, double b, int n, double* out, bool area) {
@@ -82,6 +87,5 @@ int trapezoidRule(Expression& e, char v, double a, double b, int n, double* out,
     x += h;
   }
   if (samples.status() != ok) return samples.status();
-  *out = h * (ends / 2 + interior);
-  return ok;
+  return finish(h * (ends / 2 + interior), out);
 }

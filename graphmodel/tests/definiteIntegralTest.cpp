@@ -42,6 +42,8 @@ TEST(DefiniteIntegral, RulesAndRefusals) {
       {"y = 1/x", -1, 1, 2, 3, false, -3, untouched},
       {"y = 1/x", -1, 1, 2, 4, false, -3, untouched},
       {"y = sqrt(x)", -1, 1, 10, 1, false, -4, untouched},
+      {"y = 1e308", 0, 10, 10, 0, false, -3, untouched},  // finite samples, infinite sum
+      {"y = 1", -1e308, 1e308, 2, 4, false, -3, untouched},
       // Simpson's parabolas need pairs of intervals.
       {"y = x^2", 0, 1, 3, 3, false, -1, untouched},
       {"y = x^2", 0, 1, 1, 3, false, -1, untouched},
