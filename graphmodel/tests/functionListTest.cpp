@@ -2,6 +2,8 @@
 // and typed text all the way to runs.
 
 #include <cmath>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,45 @@ TEST(FunctionList, UnknownIds) {
   EXPECT_EQ(list.domainMaxText(1), "2");
   list.setDomainMin(1, "-1");
   EXPECT_EQ(list.domainMinText(1), "-1");
+}
+
+// What each operation answers for each kind: 0 where it has an answer, else
+// the code that says why not.
+TEST(FunctionList, StatusTable) {
+  struct Row {
+    std::string text, text2;
+    int slope, parametricSlope, xIntercept, optimum, integrate, definiteIntegral, derivativeCurve,
+        implicit, slopeField;
+  };
+  const std::vector<Row> rows = {
+      {"y = x^2 - 1", "", 0, -8, 0, 0, 0, 0, 0, -8, -10},
+      {"x = y^2 - 1", "", -8, -8, 0, 0, -11, -11, -11, -8, -10},
+      {"x^2 + y^2 = 1", "", -8, -8, 0, -4, -4, -4, -4, 0, -10},
+      {"r = 1", "", -8, -8, -3, -3, -3, -3, -3, -8, -10},
+      {"x = cos(t)", "y = sin(t)", -8, 0, -6, -6, -6, -6, -6, -8, -10},
+      {"dy/dx = x*y", "", -8, -8, -8, -8, 0, -8, -8, -8, 0},
+      {"dx/dt = -y", "dy/dt = x", -8, -8, -8, -8, 0, -8, -8, -8, 0},
+  };
+  std::ostringstream console;
+  std::streambuf* saved = std::cout.rdbuf(console.rdbuf());
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.text);
+    FunctionList list;
+    const int id = r.text2.empty() ? list.add(r.text) : list.addPair(r.text, r.text2);
+    ASSERT_EQ(id, 1);
+    double a = 0, b = 0;
+    dataSet curve;
+    EXPECT_EQ(list.slope(id, 0.5, &a, false), r.slope);
+    EXPECT_EQ(list.parametricSlope(id, 0.5, &a, &b, false), r.parametricSlope);
+    EXPECT_EQ(list.xIntercept(id, 0.5, &a), r.xIntercept);
+    EXPECT_EQ(list.optimum(id, 0.5, 0.5, &a, &b), r.optimum);
+    EXPECT_EQ(list.integrate(id, 0.5, 0.5, &curve, 0.1, 10, true, 0), r.integrate);
+    EXPECT_EQ(list.definiteIntegral(id, 0, 1, 10, &a, 0, false), r.definiteIntegral);
+    EXPECT_EQ(list.computeCurve(id, -1, 1, 0.1, &curve, PlotFirstDerivative), r.derivativeCurve);
+    EXPECT_EQ(list.computeImplicit(id, -2, 2, -2, 2, 16, 16, &curve, nullptr), r.implicit);
+    EXPECT_EQ(list.computeSlopeField(id, -2, 2, -2, 2, 4, 4, &curve), r.slopeField);
+  }
+  std::cout.rdbuf(saved);
 }
 
 struct IntersectCase {
