@@ -26,6 +26,11 @@ constexpr int notForExplicitX = -11;
 constexpr int badDerivative = -1;
 constexpr int noConvergence = -2;
 
+// Point tools and integrals.
+constexpr int badArgument = -1;  // empty or reversed range, unknown rule or method
+constexpr int notAnExtremum = -5;
+constexpr int outsideDomain = -12;
+
 // Evaluations of one formula, as the expression evaluator reports them.
 constexpr int noValue = -2;
 constexpr int infinite = -3;

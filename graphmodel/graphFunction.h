@@ -8,6 +8,7 @@
 
 #include "expression/expression.h"
 #include "graphmodel/functionKind.h"
+#include "graphmodel/yieldCallback.h"
 
 class dataSet;
 
@@ -62,6 +63,38 @@ class GraphFunction {
   // to 4. Returns 0 or a negative engine status.
   int computeCurve(double from, double to, double step, dataSet* curve, int mode);
 
+  // Draws a relation F(x, y) = 0 over the view as one run of dots, one per
+  // finest quadtree cell (under half a pixel) where the relation may hold.
+  // `keepGoing` is asked before each cell of depth 4; false stops the walk,
+  // keeping the dots found. Returns 0, -9, -8 (not Implicit) or -10.
+  int computeImplicit(double xmin, double xmax, double ymin, double ymax, int cols, int rows,
+                      dataSet* curve, YieldCallback keepGoing);
+
+  // One two-point run per grid point, with the slope of dy/dx = f(x, y) (or
+  // of a system's dy/dt over dx/dt) there. Returns 0, -9 or -10.
+  int computeSlopeField(double xmin, double xmax, double ymin, double ymax, int cols, int rows,
+                        dataSet* curve);
+
+  // Point tools. Results go to the out-parameters; 0 or a negative status.
+  int slope(double x, double* out, bool secondOrder);
+  int parametricSlope(double t, double* outX, double* outY, bool secondOrder);
+  int xIntercept(double guess, double* out);
+  int yIntercept(double guess, double* out);
+  int solveX(double guess, double y, double* out);
+  int solveY(double guess, double x, double* out);
+  // A common point with the curve `other` = 0, a formula text in x and y.
+  int intersect(const std::string& other, double x0, double y0, double* outX, double* outY);
+  int optimum(double x0, double y0, double* outX, double* outY);
+
+  // The integral over [a, b] in n intervals: type 0 left, 1 midpoint, 2
+  // right Riemann sum, 3 Simpson, 4 trapezoid; `area` integrates |f|.
+  int definiteIntegral(double a, double b, int n, double* out, int type, bool area);
+
+  // The solution curve through (x0, y0): method 0 Runge-Kutta in x, 1
+  // Runge-Kutta along the arc, 2 Euler. Appends its runs to curve->runs.
+  int integrate(double x0, double y0, dataSet* curve, double step, int steps,
+                bool bothDirections, int method);
+
   // Rewrites a linear equation in x and y, typed in any arrangement, into
   // y = m*x+b or x = c; leaves both sides untouched when it cannot.
   static void rewriteLinear(std::string& lhs, std::string& rhs);
@@ -78,6 +111,8 @@ class GraphFunction {
   Expression second;   // the parsed right side of a pair's second equation
 
  private:
+  int valueInDomain(char letter, double at, double* out);
+
   int kind_ = 0;
   int errorPosition1_ = 0;
   int errorPosition2_ = 0;

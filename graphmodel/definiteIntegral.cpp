@@ -1,0 +1,36 @@
+#include "graphmodel/engineStatus.h"
+#include "graphmodel/graphFunction.h"
+#include "graphmodel/integrationRules.h"
+
+int GraphFunction::definiteIntegral(double a, double b, int n, double* out, int type, bool area) {
+  using namespace engineStatus;
+  switch (kind_) {
+    case ExplicitY:
+      break;
+    case Implicit:
+      return notForImplicit;
+    case Polar:
+      return notForPolar;
+    case Parametric:
+      return notForParametric;
+    case ExplicitX:
+      return notForExplicitX;
+    default:
+      // A differential equation's right side depends on y as well; with no
+      // curve to take y from, there is nothing to integrate.
+      return wrongKind;
+  }
+  if (!first.isValid()) return invalidExpression;
+  switch (type) {
+    case 0:
+    case 1:
+    case 2:
+      return riemannSum(first, 'x', a, b, n, out, type, area);
+    case 3:
+      return simpsonRule(first, 'x', a, b, n, out, area);
+    case 4:
+      return trapezoidRule(first, 'x', a, b, n, out, area);
+    default:
+      return badArgument;
+  }
+}

@@ -1,0 +1,90 @@
+// Implicit curves: interval arithmetic over a quadtree drops every cell where
+// the relation cannot hold and refines the others down to under half a pixel,
+// where each remaining cell becomes one dot.
+
+#include <cmath>
+
+#include "coordsys/plotRecords.h"
+#include "expression/interval.h"
+#include "graphmodel/engineStatus.h"
+#include "graphmodel/graphFunction.h"
+#include "graphmodel/quadCellWalker.h"
+
+namespace {
+
+// Cells of this depth are 1/32 of the region wide; the caller is asked before
+// each, so a plot can be stopped whatever the relation.
+constexpr int yieldDepth = 4;
+// A relation that holds on whole areas ("y = y") would fill the quadtree down
+// to its finest cells: millions of dots no picture needs. The walk stops at
+// these limits and keeps what it found.
+constexpr int maxDots = 1000000;
+constexpr long long maxCells = 8000000;
+
+}  // namespace
+
+int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double ymax, int cols,
+                                   int rows, dataSet* curve, YieldCallback keepGoing) {
+  using namespace engineStatus;
+  if (!first.isValid()) return invalidExpression;
+  if (kind_ != Implicit) return wrongKind;
+  if (!(xmin < xmax && ymin < ymax && cols > 0 && rows > 0)) return badRange;
+
+  // Square grid: the axis with fewer pixels is widened on both sides so that
+  // a pixel covers the same width as height. Widening it by more would make
+  // cells taller or wider than a pixel in that direction.
+  if (cols != rows) {
+    const int n = cols < rows ? cols : rows;
+    const int wide = cols < rows ? rows : cols;
+    const double factor = static_cast<double>(wide - n) / (2.0 * n);
+    if (cols < rows) {
+      const double d = (xmax - xmin) * factor;
+      xmin -= d;
+      xmax += d;
+    } else {
+      const double d = (ymax - ymin) * factor;
+      ymin -= d;
+      ymax += d;
+    }
+  }
+  const int pixels = cols > rows ? cols : rows;
+  if (!std::isfinite(xmax - xmin) || !std::isfinite(ymax - ymin)) return badRange;
+  const double hx = (xmax - xmin) / pixels * 0.5;
+  const double hy = (ymax - ymin) / pixels * 0.5;
+
+  QuadCellWalker walker;
+  walker.start(xmin, xmax, ymin, ymax);
+  double left, right, bottom, top;
+  walker.cell(&left, &right, &bottom, &top);
+
+  polyline dots;
+  long long cells = 0;
+  for (;;) {
+    if (walker.depth() == yieldDepth && keepGoing && !keepGoing(1)) break;
+    if (++cells > maxCells) break;
+
+    first.setVariable('x', Interval(left, right));
+    first.setVariable('y', Interval(bottom, top));
+    Interval range;
+    first.evaluateInterval(&range);
+    const int holds = range.contains(0);
+    if (holds != 0) {
+      if (right - left > hx) {
+        walker.descend(&left, &right, &bottom, &top);
+        continue;
+      }
+      // Only a finite range that contains 0 marks the curve; an unbounded or
+      // undefined one says nothing about it.
+      if (holds == 1 && range.nanClass() == 0 && range.infinityClass() == 0) {
+        dots.push_back({left + hx, bottom + hy});
+        if (static_cast<int>(dots.size()) >= maxDots) break;
+      }
+    }
+    bool moved = walker.nextSibling(&left, &right, &bottom, &top);
+    while (!moved && walker.ascend(&left, &right, &bottom, &top))
+      moved = walker.nextSibling(&left, &right, &bottom, &top);
+    if (!moved) break;
+  }
+  if (!dots.empty()) curve->runs.push_back(std::move(dots));
+  return ok;
+}

@@ -1,0 +1,91 @@
+#include "graphmodel/integrationRules.h"
+
+#include <cmath>
+
+#include "expression/expression.h"
+#include "graphmodel/derivativeSteps.h"
+#include "graphmodel/engineStatus.h"
+
+namespace {
+
+using namespace engineStatus;
+
+// Each interval costs an evaluation on the caller's thread; beyond this many
+// the answer would not come back in reasonable time.
+constexpr int maxIntervals = 10000000;
+
+bool acceptable(double a, double b, int n) {
+  return std::isfinite(a) && std::isfinite(b) && a < b && n > 0 && n <= maxIntervals;
+}
+
+// Adds up samples; the first one that fails decides the status.
+class SampleSum {
+ public:
+  SampleSum(Expression& e, char v, bool area) : e_(e), v_(v), area_(area) {}
+
+  double at(double x) {
+    double value = 0;
+    const int status = derivativeSteps::valueAt(e_, v_, x, &value);
+    if (status != ok && status_ == ok) status_ = (status == infinite) ? infinite : notANumber;
+    return area_ ? std::fabs(value) : value;
+  }
+  int status() const { return status_; }
+
+ private:
+  Expression& e_;
+  char v_;
+  bool area_;
+  int status_ = ok;
+};
+
+// Finite samples can still add up beyond the doubles.
+int finish(double sum, double* out) {
+  if (!std::isfinite(sum)) return infinite;
+  *out = sum;
+  return ok;
+}
+
+}  // namespace
+
+int riemannSum(Expression& e, char v, double a, double b, int n, double* out, int type, bool area) {
+  if (!acceptable(a, b, n)) return badArgument;
+  const double h = (b - a) / n;
+  double x = type == 0 ? a : type == 1 ? a + h / 2 : a + h;
+  SampleSum samples(e, v, area);
+  double sum = 0;
+  for (int k = 0; k < n; ++k) {
+    sum += samples.at(x);
+    x += h;
+  }
+  if (samples.status() != ok) return samples.status();
+  return finish(h * sum, out);
+}
+
+int simpsonRule(Expression& e, char v, double a, double b, int n, double* out, bool area) {
+  // An odd count would leave one interval out of the parabolas.
+  if (!acceptable(a, b, n) || n % 2 != 0) return badArgument;
+  const double h = (b - a) / n;
+  SampleSum samples(e, v, area);
+  const double ends = samples.at(a) + samples.at(b);
+  double odd = 0;
+  for (int k = 1; k <= n - 1; k += 2) odd += samples.at(k * h + a);
+  double even = 0;
+  for (int k = 2; k <= n - 2; k += 2) even += samples.at(k * h + a);
+  if (samples.status() != ok) return samples.status();
+  return finish(h / 3 * (ends + 4 * odd + 2 * even), out);
+}
+
+int trapezoidRule(Expression& e, char v, double a, double b, int n, double* out, bool area) {
+  if (!acceptable(a, b, n)) return badArgument;
+  const double h = (b - a) / n;
+  SampleSum samples(e, v, area);
+  const double ends = samples.at(a) + samples.at(b);
+  double interior = 0;
+  double x = a + h;
+  for (int k = 1; k <= n - 1; ++k) {
+    interior += samples.at(x);
+    x += h;
+  }
+  if (samples.status() != ok) return samples.status();
+  return finish(h * (ends / 2 + interior), out);
+}
