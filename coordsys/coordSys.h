@@ -287,6 +287,9 @@ class coordSys : public wxWindow {
   // The trace's data set no longer has the shape it had when the trace began.
   bool tracedDataChanged(const dataSet& set) const;
   bool startTraceAt(const dataSet& set, int id);
+  // The polyline data set a trace step goes on with, or null when the step is
+  // over (the data set is gone, was drawn whole, or changed under the trace).
+  const dataSet* traceStepTarget(wxDC& dc, int id, bool& started);
   void drawTracePiece(wxDC& dc, const dataSet& set, int pointsPerStep);
   void drawTraceDots(wxDC& dc, const dataSet& set);
   void stopTraceForViewChange();

@@ -86,33 +86,42 @@ bool coordSys::startTraceAt(const dataSet& set, int id) {
   return false;
 }
 
-void coordSys::traceStep(int id) {
-  wxClientDC dc(this);
+const dataSet* coordSys::traceStepTarget(wxDC& dc, int id, bool& started) {
+  started = false;
   const int index = findDataSet(id);
   if (index < 0) {
     if (isTracing() && id == tracedDataSetId) stopTrace();
-    return;
+    return nullptr;
   }
   const dataSet& set = dataSets[static_cast<std::size_t>(index)];
   dc.SetLogicalFunction(platform::drawableRasterMode(logicalFunction));
   if (set.type != 0) {
     drawDataSet(dc, set);
-    return;
+    return nullptr;
   }
   if (!isTracing()) {
-    if (!startTraceAt(set, id)) return;
-    // The first segment comes in from outside the view.
-    if (tracePoint > 0) --tracePoint;
+    if (!startTraceAt(set, id)) return nullptr;
+    started = true;
   } else if (tracedDataChanged(set)) {
     stopTrace();
-    return;
+    return nullptr;
   }
-  if (traceRun >= set.runs.size()) {
+  return &set;
+}
+
+void coordSys::traceStep(int id) {
+  wxClientDC dc(this);
+  bool started = false;
+  const dataSet* set = traceStepTarget(dc, id, started);
+  if (!set) return;
+  // The first segment comes in from outside the view.
+  if (started && tracePoint > 0) --tracePoint;
+  if (traceRun >= set->runs.size()) {
     stopTrace();
     return;
   }
-  selectDataSetTools(dc, set);
-  drawTracePiece(dc, set, linePointsPerStep(set.getPointCount(), drawingTime, traceInterval));
+  selectDataSetTools(dc, *set);
+  drawTracePiece(dc, *set, linePointsPerStep(set->getPointCount(), drawingTime, traceInterval));
   platform::releasePen(dc);
   platform::releaseBrush(dc);
 }
@@ -142,26 +151,12 @@ void coordSys::drawTracePiece(wxDC& dc, const dataSet& set, int pointsPerStep) {
 
 void coordSys::tracePointStep(int id) {
   wxClientDC dc(this);
-  const int index = findDataSet(id);
-  if (index < 0) {
-    if (isTracing() && id == tracedDataSetId) stopTrace();
-    return;
-  }
-  const dataSet& set = dataSets[static_cast<std::size_t>(index)];
-  dc.SetLogicalFunction(platform::drawableRasterMode(logicalFunction));
-  if (set.type != 0) {
-    drawDataSet(dc, set);
-    return;
-  }
-  if (!isTracing()) {
-    if (!startTraceAt(set, id)) return;
-    tracePointSpacing = 1.0;
-  } else if (tracedDataChanged(set)) {
-    stopTrace();
-    return;
-  }
-  selectDataSetTools(dc, set);
-  drawTraceDots(dc, set);
+  bool started = false;
+  const dataSet* set = traceStepTarget(dc, id, started);
+  if (!set) return;
+  if (started) tracePointSpacing = 1.0;
+  selectDataSetTools(dc, *set);
+  drawTraceDots(dc, *set);
   platform::releasePen(dc);
   platform::releaseBrush(dc);
   const bool finished = tracePointSpacing < 0.5 * toWorldLengthX(1);
