@@ -13,7 +13,7 @@ namespace wxtest {
 // Runs the toolkit's event loop (timers, deferred calls, idle handling) until
 // `condition` holds; false when `timeout` passed first.
 bool runEventLoopUntil(const std::function<bool()>& condition,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                       std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // Processes what is pending now (deferred calls, queued and idle events).
 void flushEvents();

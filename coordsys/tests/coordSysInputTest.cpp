@@ -119,9 +119,7 @@ TEST(CoordSysInput, DraggingAZoomBoxInEitherDirection) {
 TEST(CoordSysInput, TheDraggedRectangleIsShownOnScreen) {
   inputFixture t;
   coordSysProbe& view = *t.f.view;
-  view.Refresh();
-  view.Update();
-  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+  ASSERT_TRUE(waitForPaint(view));
   const auto darkOnRow = [](const wxImage& image, int row) {
     int dark = 0;
     for (int x = 110; x <= 180; ++x) {
@@ -137,9 +135,7 @@ TEST(CoordSysInput, TheDraggedRectangleIsShownOnScreen) {
   wxtest::flushEvents();
   EXPECT_GT(darkOnRow(screenshot(view), 60), 10) << "the rectangle's top edge, dashed";
   t.key(WXK_ESCAPE);
-  view.Refresh();
-  view.Update();
-  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(100));
+  ASSERT_TRUE(waitForPaint(view));
   EXPECT_EQ(darkOnRow(screenshot(view), 60), 0) << "gone with the next paint after Escape";
 }
 

@@ -3,7 +3,9 @@
 // Test access to a coordSys window: its protected members, a way to hold
 // records without the store operations, and pixel read-back of a drawing.
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -13,6 +15,7 @@
 
 #include "coordsys/coordSys.h"
 #include "platform/gui/rasterMode.h"
+#include "testing/wxTestSupport.h"
 
 class coordSysProbe : public coordSys {
  public:
@@ -101,6 +104,19 @@ inline wxImage renderToImage(coordSys& view, wxSize size, const std::function<vo
     draw(dc);
   }
   return bitmap.ConvertToImage();
+}
+
+// Repaints the window and waits until the paint has been handled, so that the
+// screen shows it; a fixed pause would be too short on a loaded machine.
+inline bool waitForPaint(wxWindow& window) {
+  auto paints = std::make_shared<int>(0);
+  window.Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+    ++*paints;
+    event.Skip();
+  });
+  window.Refresh();
+  window.Update();
+  return wxtest::runEventLoopUntil([paints] { return *paints > 0; }, std::chrono::seconds(20));
 }
 
 // What the window shows on screen now.

@@ -313,9 +313,7 @@ TEST_F(CoordSysRender, WindowShowsTheViewOnScreen) {
   holdSet(0, {sine}, *wxRED);
   const int hidden = holdSet(0, {{{-6, -3}, {6, -3}}}, green);
   view.dataSets.back().visible = false;
-  view.Refresh();
-  view.Update();
-  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+  ASSERT_TRUE(waitForPaint(view));
   const wxSize size = view.GetClientSize();
   const auto screenshot = [&] {
     wxBitmap shot(size.x, size.y, 24);

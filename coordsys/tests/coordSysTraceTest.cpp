@@ -241,9 +241,7 @@ TEST(CoordSysTrace, APointTraceStartedByTheDoneHandlerKeepsItsSpacing) {
 TEST(CoordSysTrace, TheLineGrowsOnScreenAndIsCompletedWhenInterrupted) {
   traceFixture t;
   coordSysProbe& view = *t.f.view;
-  view.Refresh();
-  view.Update();
-  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(200));
+  ASSERT_TRUE(waitForPaint(view));
   dataSet set;
   set.penColour = *wxRED;
   polyline run;
