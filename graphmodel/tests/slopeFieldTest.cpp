@@ -22,6 +22,16 @@ struct FieldCase {
   int segments;
 };
 
+// One equation, or a pair when the second text is not empty.
+GraphFunction typed(const std::string& text, const std::string& text2) {
+  GraphFunction f;
+  if (text2.empty())
+    f.set(text);
+  else
+    f.setPair(text, text2);
+  return f;
+}
+
 TEST(SlopeField, SegmentCounts) {
   const std::vector<FieldCase> cases = {
       {"dy/dx = 1", "", -10, 10, -10, 10, 20, 20, 0, 484},
@@ -40,11 +50,7 @@ TEST(SlopeField, SegmentCounts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " " + std::to_string(c.xmin) + ".." + std::to_string(c.xmax));
-    GraphFunction f;
-    if (c.text2.empty())
-      f.set(c.text);
-    else
-      f.setPair(c.text, c.text2);
+    GraphFunction f = typed(c.text, c.text2);
     dataSet curve;
     EXPECT_EQ(f.computeSlopeField(c.xmin, c.xmax, c.ymin, c.ymax, c.cols, c.rows, &curve), c.status);
     EXPECT_EQ(static_cast<int>(curve.runs.size()), c.segments);
@@ -80,11 +86,7 @@ TEST(SlopeField, Angles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
-    GraphFunction f;
-    if (c.text2.empty())
-      f.set(c.text);
-    else
-      f.setPair(c.text, c.text2);
+    GraphFunction f = typed(c.text, c.text2);
     dataSet curve;
     ASSERT_EQ(f.computeSlopeField(-10, 10, -10, 10, 20, 20, &curve), 0);
     EXPECT_NEAR(angleAt(curve, c.x, c.y), c.degrees, 1e-6);
