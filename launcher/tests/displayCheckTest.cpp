@@ -31,11 +31,11 @@ class DisplayCheck : public ::testing::Test {
 
   // Runs the check with the display variables of the test's environment
   // replaced by `variables`.
-  Finished check(const std::vector<std::string>& variables) {
+  Finished check(const std::vector<std::string>& variables, const char* script = DISPLAY_CHECK_SCRIPT) {
     std::vector<std::string> environment =
         launcher::testsupport::environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"});
     environment.insert(environment.end(), variables.begin(), variables.end());
-    return launcher::testsupport::runToEnd("/bin/bash", {DISPLAY_CHECK_SCRIPT}, environment, folder / "output");
+    return launcher::testsupport::runToEnd("/bin/bash", {script}, environment, folder / "output");
   }
 
   // A listening socket where a Wayland compositor would keep its own.
@@ -72,6 +72,15 @@ TEST_F(DisplayCheck, SaysInOneLineThatNoDisplayIsThere) {
     EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << c.what << ": " << result.output;
     EXPECT_TRUE(result.output.starts_with("No display")) << c.what << ": " << result.output;
   }
+}
+
+// The run command checks before it builds: once everything is installed, its
+// whole output is the one line.
+TEST_F(DisplayCheck, StopsTheRunCommandBeforeItBuilds) {
+  const Finished result = check({}, RUN_SCRIPT);
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+  EXPECT_TRUE(result.output.starts_with("No display")) << result.output;
 }
 
 TEST_F(DisplayCheck, IsSilentWhenACompositorSocketIsThere) {
