@@ -11,6 +11,8 @@ packages=(
   # Only the expression benchmark's comparison column uses it.
   libmuparser-dev
   xvfb xauth fonts-liberation locales
+  # xdpyinfo: the run command checks that a display answers.
+  x11-utils
 )
 
 missing=()

@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-display.sh || exit 1
 bash scripts/build.sh build
-if [[ -x build/bin/launcher ]]; then
-  exec build/bin/launcher
+if [[ ! -x build/bin/curvix ]]; then
+  echo "Built, but Curvix is not built yet: the launcher has nothing to start." >&2
+  exit 1
 fi
-echo "Built. The launcher and Curvix are not part of this build yet."
+exec build/bin/launcher

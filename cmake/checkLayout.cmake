@@ -1,0 +1,55 @@
+# Run by the installed_layout test with BUILD_FOLDER, PREFIX, PROGRAMS (program
+# file names) and DATA_FOLDERS (source=destination pairs), lists joined by
+# commas. Installs the build into PREFIX, then checks there and in the build
+# tree that bin/ holds the programs and nothing else, and that every data file
+# is in place with its source's content.
+string(REPLACE "," ";" programs "${PROGRAMS}")
+string(REPLACE "," ";" dataFolders "${DATA_FOLDERS}")
+list(SORT programs)
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_FOLDER} --prefix ${PREFIX}
+  RESULT_VARIABLE installResult OUTPUT_QUIET ERROR_VARIABLE installErrors)
+if(NOT installResult EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${installErrors}")
+endif()
+
+set(failures)
+foreach(tree IN ITEMS ${PREFIX} ${BUILD_FOLDER})
+  file(GLOB present LIST_DIRECTORIES false RELATIVE ${tree}/bin ${tree}/bin/*)
+  list(SORT present)
+  if(NOT present STREQUAL programs)
+    list(APPEND failures "${tree}/bin holds [${present}], not the programs [${programs}]")
+  endif()
+  foreach(program IN LISTS programs)
+    execute_process(COMMAND test -x ${tree}/bin/${program} RESULT_VARIABLE notExecutable)
+    if(notExecutable)
+      list(APPEND failures "${tree}/bin/${program} is not an executable file")
+    endif()
+  endforeach()
+
+  foreach(pair IN LISTS dataFolders)
+    string(REGEX MATCH "^(.*)=(.*)$" ignored "${pair}")
+    set(source ${CMAKE_MATCH_1})
+    set(destination ${CMAKE_MATCH_2})
+    file(GLOB_RECURSE files RELATIVE ${source} ${source}/*)
+    foreach(file IN LISTS files)
+      set(copy ${tree}/${destination}/${file})
+      if(NOT EXISTS ${copy})
+        list(APPEND failures "${copy} is missing")
+        continue()
+      endif()
+      file(SHA256 ${source}/${file} sourceHash)
+      file(SHA256 ${copy} copyHash)
+      if(NOT sourceHash STREQUAL copyHash)
+        list(APPEND failures "${copy} differs from ${source}/${file}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "The layout is wrong:\n  ${text}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
