@@ -14,6 +14,11 @@
 #include <string_view>
 #include <vector>
 
+namespace curvix {
+// The elements of a graph file whose end tags mean something.
+enum class graphElement : std::uint8_t;
+}  // namespace curvix
+
 struct DefIntegralOptions {
   double start = 0;
   double end = 1;
@@ -91,18 +96,15 @@ class GraphFileReader {
   std::vector<EquationEntry> equations;
 
  private:
-  // The elements whose end tags mean something; the rest are `other`.
-  enum class Element : std::uint8_t;
-
   static void startElement(void* reader, const char* name, const char** attributes);
   static void endElement(void* reader, const char* name);
   static void characterData(void* reader, const char* data, int length);
 
-  void store(Element element);
+  void store(curvix::graphElement element);
   bool fail(Failure why, std::string message);
 
   // Parse state, empty at the start of every parse.
-  std::vector<Element> elementStack;  // innermost open element on top
+  std::vector<curvix::graphElement> elementStack;  // innermost open element on top
   std::string text;  // character data of the innermost open element
   bool inEquation = false;
   bool inToolOptions = false;

@@ -64,6 +64,26 @@ TEST(NumberText, ParsesLikeCLocaleStrtod) {
   EXPECT_TRUE(std::isnan(nan));
 }
 
+TEST(NumberText, DecimalPrefixLeavesOutWhatIsNotDecimal) {
+  struct Case {
+    const char* text;
+    std::size_t consumed;
+    double value;
+  } cases[] = {
+      {"-2.5e3abc", 6, -2500}, {"+7", 2, 7},         {".5", 2, 0.5},     {"-.5", 3, -0.5},
+      {"5.", 2, 5},            {"1e", 1, 1},         {"1e+", 1, 1},      {"2E-2", 4, 0.02},
+      {"1,5", 1, 1},           {"0x1p3", 1, 0},      {"12abc", 2, 12},   {"1e400", 5, HUGE_VAL},
+      {"-1e400", 6, -HUGE_VAL}, {"1e-400", 6, 0},    {"inf", 0, 0},      {"nan", 0, 0},
+      {"-inf", 0, 0},          {" 1", 0, 0},         {".", 0, 0},        {"+", 0, 0},
+      {"-.e5", 0, 0},          {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    double value = 7;
+    EXPECT_EQ(parseDecimalPrefix(c.text, value), c.consumed) << c.text;
+    EXPECT_EQ(value, c.consumed ? c.value : 7) << c.text;
+  }
+}
+
 TEST(NumberText, WholeTextsOnly) {
   double value = 7;
   EXPECT_TRUE(parseDouble(" 2.25 ", value));
