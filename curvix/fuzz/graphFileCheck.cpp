@@ -48,7 +48,6 @@ bool validUtf8(std::string_view s) {
 // Empty when the text is fit to be a field's value.
 std::string textProblem(std::string_view name, std::string_view text) {
   if (!validUtf8(text)) return std::string(name) + " is not valid UTF-8";
-  if (text.find('\r') != std::string_view::npos) return std::string(name) + " holds a carriage return";
   if (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.back() == ' ' || text.back() == '\t')) {
     return std::string(name) + " begins or ends with a blank";
   }
