@@ -6,17 +6,16 @@
 #include <locale.h>
 #include <system_error>
 
+#include "platform/asciiText.h"
+
 namespace platform {
 namespace {
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
+std::size_t digitsEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && isDigit(text[from])) ++from;
+  return from;
 }
 
 std::string toCharsText(double value, std::chars_format format, int precision) {
@@ -58,8 +57,30 @@ std::size_t parseDoublePrefix(std::string_view text, double& value) {
   return static_cast<std::size_t>(end - terminated.c_str());
 }
 
+std::size_t parseDecimalPrefix(std::string_view text, double& value) {
+  std::size_t end = 0;
+  if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+  const std::size_t integerEnd = digitsEnd(text, end);
+  bool hasDigits = integerEnd > end;
+  end = integerEnd;
+  if (end < text.size() && text[end] == '.') {
+    const std::size_t fractionEnd = digitsEnd(text, end + 1);
+    hasDigits = hasDigits || fractionEnd > end + 1;
+    if (hasDigits) end = fractionEnd;
+  }
+  if (!hasDigits) return 0;
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    std::size_t exponent = end + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const std::size_t exponentEnd = digitsEnd(text, exponent);
+    if (exponentEnd > exponent) end = exponentEnd;
+  }
+  // What is left is plain decimal syntax, which strtod reads whole.
+  return parseDoublePrefix(text.substr(0, end), value);
+}
+
 bool parseDouble(std::string_view text, double& value) {
-  text = trimBlanks(text);
+  text = trimAsciiBlanks(text);
   if (text.empty()) return false;
   double parsed = 0;
   if (parseDoublePrefix(text, parsed) != text.size()) return false;
@@ -68,7 +89,7 @@ bool parseDouble(std::string_view text, double& value) {
 }
 
 bool parseInt(std::string_view text, int& value) {
-  text = trimBlanks(text);
+  text = trimAsciiBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty() || text.front() == '+') return false;
   int parsed = 0;

@@ -25,6 +25,14 @@ std::string formatShortest(double value);
 // there (then `value` is unchanged).
 std::size_t parseDoublePrefix(std::string_view text, double& value);
 
+// Reads the longest decimal number at the very start of `text`: an optional
+// sign, digits with an optional fraction (".5" and "5." count), an optional
+// exponent with digits. No blanks before it, and "inf", "nan", hex or a comma
+// count only up to their leading digits. Beyond the double range it reads as
+// an infinity. Returns the count of characters read, 0 when no number starts
+// there (then `value` is unchanged).
+std::size_t parseDecimalPrefix(std::string_view text, double& value);
+
 // True when `text`, apart from blanks at either end, is one number.
 bool parseDouble(std::string_view text, double& value);
 

@@ -1,0 +1,303 @@
+#include "curvix/graphFileReader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "curvix/expatParser.h"
+#include "platform/asciiText.h"
+#include "platform/numberText.h"
+
+enum class curvix::graphElement : std::uint8_t {
+  other,
+  equation,
+  min,
+  max,
+  base,
+  movebase,
+  x,
+  y,
+  tooloptions,
+  definiteintegral,
+  start,
+  end,
+  intervals,
+  method,
+  calcarea,
+  integral,
+  stepsize,
+  maxsteps,
+  autosteps,
+  defaulttool,
+  anglemode,
+  instructions,
+  animationmethod,
+  animatedrawing,
+};
+
+namespace {
+
+using Element = curvix::graphElement;
+
+struct namedElement {
+  std::string_view name;
+  Element element;
+};
+
+constexpr namedElement elementNames[] = {
+    {"equation", Element::equation},
+    {"min", Element::min},
+    {"max", Element::max},
+    {"base", Element::base},
+    {"movebase", Element::movebase},
+    {"x", Element::x},
+    {"y", Element::y},
+    {"tooloptions", Element::tooloptions},
+    {"definiteintegral", Element::definiteintegral},
+    {"start", Element::start},
+    {"end", Element::end},
+    {"intervals", Element::intervals},
+    {"method", Element::method},
+    {"calcarea", Element::calcarea},
+    {"integral", Element::integral},
+    {"stepsize", Element::stepsize},
+    {"maxsteps", Element::maxsteps},
+    {"autosteps", Element::autosteps},
+    {"defaulttool", Element::defaulttool},
+    {"anglemode", Element::anglemode},
+    {"instructions", Element::instructions},
+    {"animationmethod", Element::animationmethod},
+    {"animatedrawing", Element::animatedrawing},
+};
+
+constexpr std::size_t longestElementName = [] {
+  std::size_t longest = 0;
+  for (const namedElement& known : elementNames) longest = std::max(longest, known.name.size());
+  return longest;
+}();
+
+constexpr struct {
+  std::string_view word;
+  int tool;
+} toolWords[] = {
+    {"solver", 1},           {"xintercept", 2}, {"yintercept", 3}, {"intersection", 4},
+    {"firstderivative", 5},  {"secondderivative", 6}, {"optimum", 7}, {"definiteintegral", 8},
+    {"integrate", 9},        {"inverse", 10},   {"tangent", 21},
+};
+
+// Names are compared without regard to ASCII case.
+Element elementNamed(const char* name) {
+  char lower[longestElementName];
+  std::size_t length = 0;
+  for (; name[length] != '\0'; ++length) {
+    if (length == longestElementName) return Element::other;
+    lower[length] = platform::asciiLower(name[length]);
+  }
+  const std::string_view lowered(lower, length);
+  for (const namedElement& known : elementNames) {
+    if (known.name == lowered) return known.element;
+  }
+  return Element::other;
+}
+
+// The longest decimal number the text begins with; 0 when it begins with none.
+double numberIn(const std::string& text) {
+  double value = 0;
+  platform::parseDecimalPrefix(text, value);
+  return value;
+}
+
+// Truncated towards zero and held to the int range.
+int integerIn(const std::string& text) {
+  const double value = numberIn(text);
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+bool flagIn(const std::string& text) { return numberIn(text) != 0; }
+
+// A negative code names no choice, so the field keeps its value.
+void storeCode(unsigned& field, const std::string& text) {
+  const int code = integerIn(text);
+  if (code >= 0) field = static_cast<unsigned>(code);
+}
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+struct fileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+bool GraphFileReader::load(const std::string& path) {
+  const std::unique_ptr<std::FILE, fileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return fail(Failure::cannotOpen, "can't open file " + quoted(path));
+  const std::string tooLarge = "file " + quoted(path) + " is larger than 16 MiB";
+
+  struct stat info {};
+  const bool regular = fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode);
+  if (regular && static_cast<std::uintmax_t>(info.st_size) > sizeLimit) return fail(Failure::tooLarge, tooLarge);
+
+  std::string content;
+  try {
+    if (regular) content.reserve(static_cast<std::size_t>(info.st_size));
+    // A pipe or a file that grows while it is read stops at the limit too.
+    char chunk[1 << 16];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
+      if (got > sizeLimit - content.size()) return fail(Failure::tooLarge, tooLarge);
+      content.append(chunk, got);
+    }
+  } catch (const std::bad_alloc&) {
+    return fail(Failure::noMemory, "not enough memory to read file " + quoted(path));
+  }
+  if (std::ferror(file.get())) return fail(Failure::cannotRead, "can't read file " + quoted(path));
+
+  equations.clear();
+  if (parse(content)) return true;
+  failureMessage_ = "file " + quoted(path) + ": " + failureMessage_;
+  return false;
+}
+
+bool GraphFileReader::parse(std::string_view document) {
+  if (document.size() > sizeLimit) return fail(Failure::tooLarge, "the text is larger than 16 MiB");
+  const curvix::expatParser parser(XML_ParserCreate(nullptr));
+  if (!parser) return fail(Failure::noMemory, "not enough memory for the XML parser");
+  XML_SetUserData(parser.get(), this);
+  XML_SetElementHandler(parser.get(), startElement, endElement);
+  XML_SetCharacterDataHandler(parser.get(), characterData);
+  // Entities are taken from the document alone: nothing outside it is read.
+  XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+
+  elementStack.clear();
+  text.clear();
+  inEquation = inToolOptions = inDefiniteIntegral = inIntegral = false;
+  const bool wellFormed =
+      XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
+  // A failed parse can leave a large text behind; nothing reads it again.
+  elementStack = {};
+  text = {};
+  if (wellFormed) {
+    failure_ = Failure::none;
+    failureMessage_.clear();
+    return true;
+  }
+  return fail(Failure::malformed, std::string(XML_ErrorString(XML_GetErrorCode(parser.get()))) + " at line " +
+                                      std::to_string(XML_GetCurrentLineNumber(parser.get())) + ", column " +
+                                      std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1));
+}
+
+void GraphFileReader::startElement(void* reader, const char* name, const char**) {
+  auto& r = *static_cast<GraphFileReader*>(reader);
+  const Element element = name ? elementNamed(name) : Element::other;
+  r.elementStack.push_back(element);
+  r.text.clear();
+  if (element == Element::equation) {
+    r.inEquation = true;
+    r.equations.emplace_back();
+  } else if (element == Element::tooloptions) {
+    r.inToolOptions = true;
+  } else if (r.inToolOptions) {
+    if (element == Element::definiteintegral) r.inDefiniteIntegral = true;
+    if (element == Element::integral) r.inIntegral = true;
+  }
+}
+
+// The element that ends is the innermost open one, whatever name the parser
+// passes.
+void GraphFileReader::endElement(void* reader, const char*) {
+  auto& r = *static_cast<GraphFileReader*>(reader);
+  if (r.elementStack.empty()) return;
+  const Element element = r.elementStack.back();
+  switch (element) {
+    case Element::equation: r.inEquation = false; break;
+    case Element::tooloptions: r.inToolOptions = false; break;
+    case Element::definiteintegral: r.inDefiniteIntegral = false; break;
+    case Element::integral: r.inIntegral = false; break;
+    default: break;
+  }
+  if (!r.text.empty()) r.store(element);
+  r.text.clear();
+  r.elementStack.pop_back();
+}
+
+// The parser hands character data over in pieces: one per line and one per
+// reference. Blanks at either end of a piece are layout; a line break that
+// only a reference to code 13 can write is kept.
+void GraphFileReader::characterData(void* reader, const char* data, int length) {
+  auto& r = *static_cast<GraphFileReader*>(reader);
+  if (length <= 0) return;
+  const std::string_view piece(data, static_cast<std::size_t>(length));
+  if (piece.front() == '\r') {
+    r.text += '\n';
+    return;
+  }
+  const std::string_view trimmed = platform::trimAsciiBlanks(piece);
+  if (trimmed.empty()) return;
+  if (!r.text.empty() && r.text.back() != '\n') r.text += ' ';
+  r.text.append(trimmed);
+}
+
+// The first rule that applies decides where a value goes: inside an equation
+// only its children count; then the equation's own text; then the options
+// inside their containers; then the settings that stand alone.
+void GraphFileReader::store(curvix::graphElement element) {
+  if (inEquation) {
+    if (equations.empty()) return;
+    EquationEntry& entry = equations.back();
+    switch (element) {
+      case Element::min: entry.min = std::move(text); entry.hasMin = true; break;
+      case Element::max: entry.max = std::move(text); entry.hasMax = true; break;
+      case Element::base: entry.base = std::move(text); entry.hasBase = true; break;
+      case Element::movebase: entry.moveBase = flagIn(text); break;
+      case Element::x: entry.x = numberIn(text); entry.hasPoint = true; break;
+      case Element::y: entry.y = numberIn(text); entry.hasPoint = true; break;
+      default: break;
+    }
+  } else if (element == Element::equation) {
+    if (!equations.empty()) equations.back().equation = std::move(text);
+  } else if (inToolOptions && inDefiniteIntegral) {
+    switch (element) {
+      case Element::start: definiteIntegral.start = numberIn(text); break;
+      case Element::end: definiteIntegral.end = numberIn(text); break;
+      case Element::intervals: definiteIntegral.intervals = integerIn(text); break;
+      case Element::method: storeCode(definiteIntegral.method, text); break;
+      case Element::calcarea: definiteIntegral.calcArea = flagIn(text); break;
+      default: break;
+    }
+  } else if (inToolOptions && inIntegral) {
+    switch (element) {
+      case Element::stepsize: integrate.stepSize = numberIn(text); break;
+      case Element::maxsteps: integrate.maxSteps = integerIn(text); break;
+      case Element::method: storeCode(integrate.method, text); break;
+      case Element::autosteps: integrate.autoSteps = flagIn(text); break;
+      default: break;
+    }
+  } else if (!inToolOptions) {
+    switch (element) {
+      case Element::defaulttool:
+        for (const auto& known : toolWords) {
+          if (known.word == text) defaultTool = known.tool;
+        }
+        break;
+      case Element::anglemode: storeCode(angleMode, text); break;
+      case Element::instructions: instructions = std::move(text); break;
+      case Element::animationmethod: animationMethod = integerIn(text); break;
+      case Element::animatedrawing: animatedDrawing = flagIn(text); break;
+      default: break;
+    }
+  }
+}
+
+bool GraphFileReader::fail(Failure why, std::string message) {
+  failure_ = why;
+  failureMessage_ = std::move(message);
+  return false;
+}
