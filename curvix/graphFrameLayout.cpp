@@ -3,6 +3,7 @@
 // shows one tool panel at a time under the list and the Instructions block.
 
 #include <algorithm>
+#include <tuple>
 
 #include "curvix/graphFrame.h"
 
@@ -19,6 +20,13 @@ constexpr int CH = wxALIGN_CENTER_HORIZONTAL;
 
 wxBoxSizer* horizontal() { return new wxBoxSizer(wxHORIZONTAL); }
 wxBoxSizer* vertical() { return new wxBoxSizer(wxVERTICAL); }
+
+// The top of the panels that explain themselves in a help text.
+void addTitleChoiceAndHelp(wxBoxSizer* panel, wxWindow* title, wxWindow* choice, wxWindow* help) {
+  panel->Add(title, 0, E | A, 5);
+  panel->Add(choice, 0, E | L | R, 5);
+  panel->Add(help, 0, A, 10);
+}
 
 }  // namespace
 
@@ -60,26 +68,20 @@ void GraphFrame::doLayout() {
 
   solver->Add(solverTitle, 0, E | L | T, 5);
   solver->Add(solverChoice, 0, E | A, 5);
-  auto* solverXRow = horizontal();
-  solverXRow->Add(solverXLabel, 0, CV | L, 4);
-  solverXRow->Add(solverXText, 0, A, 6);
-  solverXRow->Add(solveYButton, 0, T, 6);
-  solver->Add(solverXRow, 0, A, 2);
-  auto* solverYRow = horizontal();
-  solverYRow->Add(solverYLabel, 0, CV | L, 4);
-  solverYRow->Add(solverYText, 0, A, 6);
-  solverYRow->Add(solveXButton, 0, T, 6);
-  solver->Add(solverYRow, 0, A, 2);
+  for (auto [label, text, button] : {std::tuple<wxWindow*, wxWindow*, wxWindow*>{solverXLabel, solverXText, solveYButton},
+                                     {solverYLabel, solverYText, solveXButton}}) {
+    auto* row = horizontal();
+    row->Add(label, 0, CV | L, 4);
+    row->Add(text, 0, A, 6);
+    row->Add(button, 0, T, 6);
+    solver->Add(row, 0, A, 2);
+  }
   solver->Add(solverResult, 0, E | A, 3);
 
-  xIntercepts->Add(xInterceptTitle, 0, E | A, 5);
-  xIntercepts->Add(xInterceptChoice, 0, E | L | R, 5);
-  xIntercepts->Add(xInterceptHelp, 0, A, 10);
+  addTitleChoiceAndHelp(xIntercepts, xInterceptTitle, xInterceptChoice, xInterceptHelp);
   xIntercepts->Add(xInterceptResult, 0, E | L | B, 8);
 
-  yIntercepts->Add(yInterceptTitle, 0, E | A, 5);
-  yIntercepts->Add(yInterceptChoice, 0, E | L | R, 5);
-  yIntercepts->Add(yInterceptHelp, 0, A, 10);
+  addTitleChoiceAndHelp(yIntercepts, yInterceptTitle, yInterceptChoice, yInterceptHelp);
   yIntercepts->Add(yInterceptResult, 0, E | L | B, 8);
 
   intersections->Add(intersectTitle, 0, E | L | T, 5);
@@ -98,19 +100,13 @@ void GraphFrame::doLayout() {
   tangent->Add(tangentButton, 0, CH | T, 5);
   tangent->Add(tangentResult, 0, E | A, 3);
 
-  deriv1->Add(deriv1Title, 0, E | A, 5);
-  deriv1->Add(deriv1Choice, 0, E | L | R, 5);
-  deriv1->Add(deriv1Help, 0, A, 10);
+  addTitleChoiceAndHelp(deriv1, deriv1Title, deriv1Choice, deriv1Help);
   deriv1->Add(deriv1Button, 0, CH | B, 10);
 
-  deriv2->Add(deriv2Title, 0, E | A, 5);
-  deriv2->Add(deriv2Choice, 0, E | L | R, 5);
-  deriv2->Add(deriv2Help, 0, A, 10);
+  addTitleChoiceAndHelp(deriv2, deriv2Title, deriv2Choice, deriv2Help);
   deriv2->Add(deriv2Button, 0, CH | B, 10);
 
-  optimum->Add(optimumTitle, 0, E | A, 5);
-  optimum->Add(optimumChoice, 0, E | L | R, 5);
-  optimum->Add(optimumHelp, 0, A, 10);
+  addTitleChoiceAndHelp(optimum, optimumTitle, optimumChoice, optimumHelp);
   optimum->Add(optimumResult, 0, E | L | B, 3);
 
   defInt->Add(defIntTitle, 0, E | A, 5);
@@ -150,9 +146,7 @@ void GraphFrame::doLayout() {
   integrate->Add(initialRow, 0, CH | A, 5);
   integrate->Add(integrateButton, 0, CH | B, 10);
 
-  inverse->Add(inverseTitle, 0, E | A, 5);
-  inverse->Add(inverseChoice, 0, E | L | R, 5);
-  inverse->Add(inverseHelp, 0, A, 10);
+  addTitleChoiceAndHelp(inverse, inverseTitle, inverseChoice, inverseHelp);
   inverse->Add(inverseButton, 0, CH | B, 10);
 
   // Only the Tangent panel stretches to the column's width. The column is
