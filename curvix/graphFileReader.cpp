@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -75,7 +76,11 @@ constexpr namedElement elementNames[] = {
     {"animatedrawing", Element::animatedrawing},
 };
 
-constexpr std::size_t longestElementName = 16;
+constexpr std::size_t longestElementName = [] {
+  std::size_t longest = 0;
+  for (const namedElement& known : elementNames) longest = std::max(longest, known.name.size());
+  return longest;
+}();
 
 constexpr struct {
   std::string_view word;

@@ -74,8 +74,9 @@ class GraphFileReader {
   bool load(const std::string& path);
 
   // Parses one whole document; true when it is well-formed. Every byte of
-  // `text` counts, so a NUL byte inside it is malformed. Equations are
-  // appended to those already held.
+  // `text` counts: it does not end at a NUL byte, which is malformed in a
+  // UTF-8 or other byte-wide document. Equations are appended to those
+  // already held.
   bool parse(std::string_view text);
 
   Failure failure() const { return failure_; }

@@ -12,6 +12,7 @@
 #include "coordsys/coordAxis.h"
 #include "coordsys/gridPropertiesReader.h"
 #include "coordsys/gridPropertiesWriter.h"
+#include "testing/hostileXml.h"
 
 namespace {
 
@@ -190,23 +191,12 @@ TEST(GridPropertiesReader, AnErrorLeavesNothingForTheNextRead) {
 }
 
 TEST(GridPropertiesReader, HostileTextsAreRefused) {
-  std::string bomb = "<?xml version='1.0'?><!DOCTYPE b [<!ENTITY a0 'aaaaaaaaaa'>";
-  for (int i = 1; i < 12; ++i) {
-    bomb += "<!ENTITY a" + std::to_string(i) + " '";
-    for (int k = 0; k < 10; ++k) bomb += "&a" + std::to_string(i - 1) + ";";
-    bomb += "'>";
-  }
-  bomb += "]><gridProperties><xAxisLabel>&a11;</xAxisLabel></gridProperties>";
-
-  std::string deep;
-  for (int i = 0; i < 200000; ++i) deep += "<e>";
-
   const struct {
     const char* what;
     std::string text;
   } cases[] = {
-      {"entity expansion", bomb},
-      {"deep nesting, never closed", deep},
+      {"entity expansion", wxtest::entityBomb("gridProperties", "xAxisLabel")},
+      {"deep nesting, never closed", wxtest::unclosedNesting(200000)},
       {"empty", ""},
       {"not XML", "xmin=5"},
       {"over the size limit", "<gridProperties>" + std::string(gridTextLimit, ' ') + "</gridProperties>"},

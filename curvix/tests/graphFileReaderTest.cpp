@@ -9,6 +9,7 @@
 
 #include "curvix/graphFileReader.h"
 #include "platform/numberText.h"
+#include "testing/hostileXml.h"
 
 namespace {
 
@@ -106,6 +107,10 @@ TEST(GraphFileReader, ReadsEachElementWhereItCounts) {
       {"code 13 breaks the line", "<g><instructions>one&#13;two&#13;&#10;three</instructions></g>",
        "instructions=\"one\ntwo\nthree\""},
       {"a leading break stays", "<g><instructions>&#13;one</instructions></g>", "instructions=\"\none\""},
+      // Found by fuzzing: a reference to code 13 inside an entity arrives in the
+      // middle of the entity's piece, so it stays a carriage return.
+      {"code 13 inside an entity", "<!DOCTYPE g [<!ENTITY e 'a&#13;b '>]><g><instructions>x&e;y</instructions></g>",
+       "instructions=\"x a\rb y\""},
       {"a comment splits the text", "<g><instructions>a<!-- c -->b</instructions></g>", "instructions=\"a b\""},
       {"CDATA is text", "<g><equation><![CDATA[ y < 2 ]]></equation></g>", "[equation=\"y < 2\"]"},
       {"the value is the text after the last child", "<g><instructions>lost<b/>kept</instructions></g>",
@@ -255,23 +260,12 @@ TEST_F(GraphFileLoad, AFileRightAtTheLimitIsRead) {
 }
 
 TEST_F(GraphFileLoad, HostileFilesAreRefusedAsMalformed) {
-  std::string bomb = "<?xml version='1.0'?><!DOCTYPE g [<!ENTITY a0 'aaaaaaaaaa'>";
-  for (int i = 1; i < 12; ++i) {
-    bomb += "<!ENTITY a" + std::to_string(i) + " '";
-    for (int k = 0; k < 10; ++k) bomb += "&a" + std::to_string(i - 1) + ";";
-    bomb += "'>";
-  }
-  bomb += "]><g><instructions>&a11;</instructions></g>";
-
-  std::string unclosed;
-  for (int i = 0; i < 200000; ++i) unclosed += "<e>";
-
   const struct {
     const char* what;
     std::string content;
   } cases[] = {
-      {"entity expansion", bomb},
-      {"deep nesting, never closed", unclosed},
+      {"entity expansion", wxtest::entityBomb("g", "instructions")},
+      {"deep nesting, never closed", wxtest::unclosedNesting(200000)},
       {"empty", ""},
       {"not XML", "anglemode=1"},
       {"a NUL byte", std::string("<g><instructions>a\0b</instructions></g>", 38)},

@@ -41,35 +41,37 @@ TEST(NumberText, ShortestTextReadsBackExactly) {
   }
 }
 
+struct PrefixCase {
+  const char* text;
+  std::size_t consumed;
+  double value;
+};
+
+// The value is written only when a number was read.
+template <std::size_t N>
+void expectPrefixes(std::size_t (*read)(std::string_view, double&), const PrefixCase (&cases)[N]) {
+  for (const PrefixCase& c : cases) {
+    double value = 7;
+    EXPECT_EQ(read(c.text, value), c.consumed) << c.text;
+    EXPECT_EQ(value, c.consumed ? c.value : 7) << c.text;
+  }
+}
+
 TEST(NumberText, ParsesLikeCLocaleStrtod) {
-  struct Case {
-    const char* text;
-    std::size_t consumed;
-    double value;
-  } cases[] = {
+  const PrefixCase cases[] = {
       {"1.5", 3, 1.5},      {"  -2e3x", 6, -2000}, {"+.5", 3, 0.5},   {"3.", 2, 3},
       {"1e", 1, 1},         {"1e+", 1, 1},         {"abc", 0, 0},     {"", 0, 0},
       {"-", 0, 0},          {"1,5", 1, 1},         {"1e999", 5, HUGE_VAL}, {"-1e999", 6, -HUGE_VAL},
       {"1e-999", 6, 0},     {"inf", 3, HUGE_VAL},
   };
-  for (const Case& c : cases) {
-    double value = 0;
-    EXPECT_EQ(parseDoublePrefix(c.text, value), c.consumed) << c.text;
-    if (c.consumed) {
-      EXPECT_EQ(value, c.value) << c.text;
-    }
-  }
+  expectPrefixes(parseDoublePrefix, cases);
   double nan = 0;
   EXPECT_EQ(parseDoublePrefix("nan", nan), 3u);
   EXPECT_TRUE(std::isnan(nan));
 }
 
 TEST(NumberText, DecimalPrefixLeavesOutWhatIsNotDecimal) {
-  struct Case {
-    const char* text;
-    std::size_t consumed;
-    double value;
-  } cases[] = {
+  const PrefixCase cases[] = {
       {"-2.5e3abc", 6, -2500}, {"+7", 2, 7},         {".5", 2, 0.5},     {"-.5", 3, -0.5},
       {"5.", 2, 5},            {"1e", 1, 1},         {"1e+", 1, 1},      {"2E-2", 4, 0.02},
       {"1,5", 1, 1},           {"0x1p3", 1, 0},      {"12abc", 2, 12},   {"1e400", 5, HUGE_VAL},
@@ -77,11 +79,7 @@ TEST(NumberText, DecimalPrefixLeavesOutWhatIsNotDecimal) {
       {"-inf", 0, 0},          {" 1", 0, 0},         {".", 0, 0},        {"+", 0, 0},
       {"-.e5", 0, 0},          {"", 0, 0},
   };
-  for (const Case& c : cases) {
-    double value = 7;
-    EXPECT_EQ(parseDecimalPrefix(c.text, value), c.consumed) << c.text;
-    EXPECT_EQ(value, c.consumed ? c.value : 7) << c.text;
-  }
+  expectPrefixes(parseDecimalPrefix, cases);
 }
 
 TEST(NumberText, WholeTextsOnly) {
