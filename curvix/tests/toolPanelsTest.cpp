@@ -2,8 +2,6 @@
 // the window's room is shared when it is resized. Sizes are compared as
 // relations, never as pixel counts, since fonts and themes set them.
 
-#include <wx/dcscreen.h>
-#include <wx/filename.h>
 #include <wx/settings.h>
 
 #include "curvix/tests/mainWindowFixture.h"
@@ -218,23 +216,6 @@ TEST_F(MainWindow, NoPanelCutsOffItsControls) {
       }
     }
   }
-}
-
-// A picture of the main window for a person to look at.
-TEST_F(MainWindow, WritesAPictureOfTheWindow) {
-  frame->Raise();
-  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
-  const wxRect area = frame->GetScreenRect();
-  wxBitmap shot(area.GetWidth(), area.GetHeight(), 24);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(shot);
-    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
-  }
-  const wxImage image = shot.ConvertToImage();
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  const wxString path = wxFileName(CURVIX_PICTURE_DIR, "curvix-shell.png").GetFullPath();
-  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path.utf8_string();
 }
 
 }  // namespace
