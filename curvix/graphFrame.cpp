@@ -1,0 +1,107 @@
+#include "curvix/graphFrame.h"
+
+#include <wx/gdicmn.h>
+#include <wx/settings.h>
+
+#include "curvix/commandIds.h"
+#include "platform/gui/controlFont.h"
+#include "resources/imageResources.h"
+
+GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFilePath, const wxPoint& pos,
+                       const wxSize& size, long style)
+    : wxFrame(parent, id, graphFilePath, pos, size, style),
+      fileMode(graphFilePath.length() >= shortestGraphFilePath) {
+  mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
+  createMenus();
+  createBars();
+  createMainControls(!fileMode);
+  createToolPanels();
+  initControls();
+  doLayout();
+  showInstructionsBlock(false);
+  drawSlowly = true;
+  animationMethod = 0;
+  if (fileMode) loadGraphFile(graphFilePath);
+  if (!expressionBox->IsListEmpty()) {
+    expressionBox->SetSelection(0);
+    wxCommandEvent firstEntry(wxEVT_NULL, curvix::ExpressionBoxId);
+    firstEntry.SetInt(0);
+    onExpressionSelected(firstEntry);
+  }
+  sideSizer->Layout();
+}
+
+GraphFrame::~GraphFrame() = default;
+
+void GraphFrame::initControls() {
+  SetTitle("Curvix");
+  SetIcon(resources::loadIcon("GRAPH_ICON"));
+
+  const wxFont guiFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  const wxFont boldFont = guiFont.Bold();
+  wxFont instructionFont = guiFont;
+  instructionFont.SetPointSize(10);
+  instructionFont.SetWeight(wxFONTWEIGHT_NORMAL);
+  for (wxWindow* window : boldWindows) platform::setControlFont(*window, boldFont);
+  for (wxWindow* window : instructionWindows) platform::setControlFont(*window, instructionFont);
+
+  stepSizeText->Disable();
+  stepsText->Disable();
+  methodBox->Disable();
+  autoOptionsCheck->SetValue(true);
+
+  // Sizers lay a control out from its minimum size, not from its current
+  // one, so the sizes the layout starts from are given as initial sizes.
+  expressionBox->SetInitialSize(wxSize(200, -1));
+  plotButton->SetDefault();
+  graphView->SetInitialSize(wxSize(556, 433));
+  displayedList->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT);
+  displayedList->SetColumnWidth(0, 143);
+
+  for (wxChoice* choice : functionChoices()) choice->SetSelection(wxNOT_FOUND);
+  defIntTypeBox->SetSelection(1);
+
+  colourIndex = 0;
+  colourPurple = wxTheColourDatabase->Find("PURPLE");
+  colourCoral = wxTheColourDatabase->Find("CORAL");
+  colourNavy = wxTheColourDatabase->Find("NAVY");
+  colourSeaGreen = wxTheColourDatabase->Find("SEA GREEN");
+  colourMagenta = wxTheColourDatabase->Find("MAGENTA");
+  graphView->SetBackgroundColour(wxColour(255, 255, 255));
+  pendingAnimationId = 0;
+  pendingCurveId = 0;
+}
+
+std::array<wxChoice*, 12> GraphFrame::functionChoices() const {
+  return {solverChoice,  xInterceptChoice, yInterceptChoice, intersectChoice1, intersectChoice2, tangentChoice,
+          deriv1Choice,  deriv2Choice,     optimumChoice,    defIntChoice,     integrateChoice,  inverseChoice};
+}
+
+wxStaticText* GraphFrame::boldText(const wxString& text, wxSize size, long style) {
+  auto* control = new wxStaticText(mainPanel, wxID_ANY, text, wxDefaultPosition, size, style);
+  boldWindows.push_back(control);
+  return control;
+}
+
+// Result texts keep their size when a tool writes a longer or shorter result.
+wxStaticText* GraphFrame::resultText(const wxString& text, wxSize size) {
+  return boldText(text, size, wxST_NO_AUTORESIZE);
+}
+
+wxStaticText* GraphFrame::helpText(const wxString& text) {
+  auto* control = new wxStaticText(mainPanel, wxID_ANY, text);
+  instructionWindows.push_back(control);
+  return control;
+}
+
+wxButton* GraphFrame::boldButton(int id, const wxString& label, wxSize size) {
+  auto* button = new wxButton(mainPanel, id, label, wxDefaultPosition, size);
+  boldWindows.push_back(button);
+  return button;
+}
+
+wxTextCtrl* GraphFrame::field(const wxString& text, wxSize size, long style) {
+  return new wxTextCtrl(mainPanel, wxID_ANY, text, wxDefaultPosition, size, style);
+}
+
+wxChoice* GraphFrame::functionChoice() { return new wxChoice(mainPanel, wxID_ANY); }

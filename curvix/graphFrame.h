@@ -1,0 +1,248 @@
+#pragma once
+
+// Curvix's main window: menus, tool bar and status bar, the expression row
+// over the graph view, and a side column with the displayed-functions list,
+// the Instructions block and the eleven tool panels, one shown at a time.
+// Its members form the record that every command of the program works on.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/colour.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "curvix/graphCoordSys.h"
+#include "curvix/graphFileReader.h"
+#include "curvix/listCtrlWithTips.h"
+#include "graphmodel/functionList.h"
+
+namespace curvix {
+struct MenuCommand;
+}
+
+class GraphFrame : public wxFrame {
+ public:
+  // A path of five or more characters names a graph file, which is applied
+  // at the end; a shorter one counts as none and offers sample equations.
+  GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFilePath, const wxPoint& pos,
+             const wxSize& size, long style);
+  ~GraphFrame() override;
+  GraphFrame(const GraphFrame&) = delete;
+  GraphFrame& operator=(const GraphFrame&) = delete;
+
+  static constexpr std::size_t shortestGraphFilePath = 5;
+
+  void initControls();
+  void doLayout();
+  // The Instructions block is hidden, not removed: a graph file with
+  // instructions shows it again.
+  void showInstructionsBlock(bool show);
+  void loadGraphFile(const wxString& path);
+
+  // The twelve choices through which the tools pick a function.
+  std::array<wxChoice*, 12> functionChoices() const;
+
+  // Event handlers; the constructor and the graph file also call some of
+  // them directly.
+  void onPlot(wxCommandEvent& event);
+  void onRemove(wxCommandEvent& event);
+  void onClearAll(wxCommandEvent& event);
+  void onSolveY(wxCommandEvent& event);
+  void onSolveX(wxCommandEvent& event);
+  void onTangent(wxCommandEvent& event);
+  void onFirstDerivative(wxCommandEvent& event);
+  void onSecondDerivative(wxCommandEvent& event);
+  void onIntegrate(wxCommandEvent& event);
+  void onInverse(wxCommandEvent& event);
+  void onDefIntegralArea(wxCommandEvent& event);
+  void onDefIntegral(wxCommandEvent& event);
+  void onExpressionSelected(wxCommandEvent& event);
+  void onCoordSysReady(wxCommandEvent& event);
+  void onCoordSysChanged(wxCommandEvent& event);
+  void onCoordSysPropertiesApplied(wxCommandEvent& event);
+  void onRadianMode(wxCommandEvent& event);
+  void onDegreeMode(wxCommandEvent& event);
+  void onCopyToClipboard(wxCommandEvent& event);
+  void onDrawSlowly(wxCommandEvent& event);
+  void onZoomRectangle(wxCommandEvent& event);
+  void onZoomOut(wxCommandEvent& event);
+  void onDefaultZoom(wxCommandEvent& event);
+  void onAbout(wxCommandEvent& event);
+  // Reads only the event's integer: not 0 means automatic options.
+  void onAutoOptions(wxCommandEvent& event);
+  void onClose(wxCloseEvent& event);
+  // Every menu and tool-bar command without a handler of its own: the
+  // tools, Clear, Graph Properties and Exit. Reads only the event's id.
+  void onMenu(wxCommandEvent& event);
+
+  // Handlers whose work comes later only note here that they were reached,
+  // so that the routing of events can be checked before they exist.
+  std::vector<std::string> reachedStubs;
+
+  int pendingCurveId = 0;
+  int pendingAnimationId = 0;
+  bool pendingMoveBase = false;
+  double pendingX = 0.0;
+  double pendingY = 0.0;
+  GraphFileReader fileReader;
+  bool fileMode = false;
+  FunctionList functionList;
+  int colourIndex = 0;
+  int animationMethod = 0;
+  bool drawSlowly = true;
+  // The last five colours of the curve-colour cycle.
+  wxColour colourPurple;
+  wxColour colourCoral;
+  wxColour colourNavy;
+  wxColour colourSeaGreen;
+  wxColour colourMagenta;
+  wxMenuBar* menuBar = nullptr;
+  wxStatusBar* statusBar = nullptr;
+  wxToolBar* toolBar = nullptr;
+
+  wxStaticLine* topLine = nullptr;
+  wxStaticText* expressionLabel = nullptr;
+  wxComboBox* expressionBox = nullptr;
+  wxButton* plotButton = nullptr;
+  wxStaticText* domainMinLabel = nullptr;
+  wxTextCtrl* domainMinText = nullptr;
+  wxStaticText* domainMaxLabel = nullptr;
+  wxTextCtrl* domainMaxText = nullptr;
+  GraphCoordSys* graphView = nullptr;
+  wxStaticLine* graphSideLine = nullptr;
+  wxStaticLine* sideTopLine = nullptr;
+  wxStaticText* listLabel = nullptr;
+  ListCtrlWithTips* displayedList = nullptr;
+  wxButton* removeButton = nullptr;
+  wxButton* clearAllButton = nullptr;
+  wxStaticLine* instructionsLine = nullptr;
+  wxStaticText* instructionsLabel = nullptr;
+  wxTextCtrl* instructionsText = nullptr;
+  wxStaticLine* toolLine = nullptr;
+  wxPanel* mainPanel = nullptr;
+
+  wxStaticText* solverTitle = nullptr;
+  wxChoice* solverChoice = nullptr;
+  wxStaticText* solverXLabel = nullptr;
+  wxTextCtrl* solverXText = nullptr;
+  wxButton* solveYButton = nullptr;
+  wxStaticText* solverYLabel = nullptr;
+  wxTextCtrl* solverYText = nullptr;
+  wxButton* solveXButton = nullptr;
+  wxStaticText* solverResult = nullptr;
+
+  wxStaticText* xInterceptTitle = nullptr;
+  wxChoice* xInterceptChoice = nullptr;
+  wxStaticText* xInterceptHelp = nullptr;
+  wxStaticText* xInterceptResult = nullptr;
+
+  // One sizer per tool panel, in the tool table's order; the one shown is
+  // the one record of the current tool.
+  std::array<wxBoxSizer*, 11> toolSizers{};
+  wxBoxSizer* sideSizer = nullptr;
+  wxBoxSizer* shownToolSizer = nullptr;
+
+  wxStaticText* yInterceptTitle = nullptr;
+  wxChoice* yInterceptChoice = nullptr;
+  wxStaticText* yInterceptHelp = nullptr;
+  wxStaticText* yInterceptResult = nullptr;
+
+  wxStaticText* intersectTitle = nullptr;
+  wxChoice* intersectChoice1 = nullptr;
+  wxChoice* intersectChoice2 = nullptr;
+  wxStaticText* intersectHelp = nullptr;
+  wxStaticText* intersectResult = nullptr;
+
+  wxStaticText* tangentTitle = nullptr;
+  wxChoice* tangentChoice = nullptr;
+  wxStaticText* tangentXLabel = nullptr;
+  wxTextCtrl* tangentXText = nullptr;
+  wxButton* tangentButton = nullptr;
+  wxStaticText* tangentHelp = nullptr;
+  wxStaticText* tangentResult = nullptr;
+
+  wxStaticText* deriv1Title = nullptr;
+  wxChoice* deriv1Choice = nullptr;
+  wxStaticText* deriv1Help = nullptr;
+  wxButton* deriv1Button = nullptr;
+
+  wxStaticText* deriv2Title = nullptr;
+  wxChoice* deriv2Choice = nullptr;
+  wxStaticText* deriv2Help = nullptr;
+  wxButton* deriv2Button = nullptr;
+
+  wxStaticText* optimumTitle = nullptr;
+  wxChoice* optimumChoice = nullptr;
+  wxStaticText* optimumHelp = nullptr;
+  wxStaticText* optimumResult = nullptr;
+
+  wxStaticText* defIntTitle = nullptr;
+  wxChoice* defIntChoice = nullptr;
+  wxStaticText* defIntEndLabel = nullptr;
+  wxTextCtrl* defIntEndText = nullptr;
+  wxStaticText* defIntStartLabel = nullptr;
+  wxTextCtrl* defIntStartText = nullptr;
+  wxStaticText* defIntIntervalsLabel = nullptr;
+  wxTextCtrl* defIntIntervalsText = nullptr;
+  wxRadioBox* defIntTypeBox = nullptr;
+  wxStaticText* defIntResult = nullptr;
+  wxButton* defIntAreaButton = nullptr;
+  wxButton* defIntIntegralButton = nullptr;
+
+  wxStaticText* integrateTitle = nullptr;
+  wxChoice* integrateChoice = nullptr;
+  wxCheckBox* autoOptionsCheck = nullptr;
+  wxStaticText* stepSizeLabel = nullptr;
+  wxTextCtrl* stepSizeText = nullptr;
+  wxStaticText* stepsLabel = nullptr;
+  wxTextCtrl* stepsText = nullptr;
+  wxRadioBox* methodBox = nullptr;
+  wxStaticText* initialLabel = nullptr;
+  wxStaticText* initialXLabel = nullptr;
+  wxTextCtrl* initialXText = nullptr;
+  wxStaticText* initialYLabel = nullptr;
+  wxTextCtrl* initialYText = nullptr;
+  wxButton* integrateButton = nullptr;
+
+  wxStaticText* inverseTitle = nullptr;
+  wxChoice* inverseChoice = nullptr;
+  wxStaticText* inverseHelp = nullptr;
+  wxButton* inverseButton = nullptr;
+
+ private:
+  void createMenus();
+  void createBars();
+  void createMainControls(bool offerSamples);
+  void createToolPanels();
+  void selectTool(const curvix::MenuCommand& command);
+  std::size_t shownTool() const;
+  void stub(const char* handler);
+
+  // Controls as the panels make them; the creators note which font each
+  // gets, and initControls gives the fonts.
+  wxStaticText* boldText(const wxString& text, wxSize size = wxDefaultSize, long style = 0);
+  wxStaticText* resultText(const wxString& text, wxSize size = wxDefaultSize);
+  wxStaticText* helpText(const wxString& text);
+  wxButton* boldButton(int id, const wxString& label, wxSize size = wxDefaultSize);
+  wxTextCtrl* field(const wxString& text, wxSize size = wxDefaultSize, long style = 0);
+  wxChoice* functionChoice();
+  std::vector<wxWindow*> boldWindows;
+  std::vector<wxWindow*> instructionWindows;
+
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// The displayed-functions list: a report-mode list control that shows the
+// whole label of the row under the mouse as a tool tip, since its one narrow
+// column may cut long labels.
+
+#include <wx/listctrl.h>
+
+class ListCtrlWithTips : public wxListCtrl {
+ public:
+  ListCtrlWithTips(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                   const wxValidator& validator, const wxString& name);
+  ~ListCtrlWithTips() override;
+
+  long lastItem = -1;  // the row under the mouse at the last motion; -1 for none
+};

@@ -1,0 +1,121 @@
+// Start-up: which paths name a graph file, what the window offers without
+// one, its title, icon and colours, About, Exit, and the yield of a long plot.
+
+#include <vector>
+
+#include <wx/app.h>
+
+#include "curvix/samplingYield.h"
+#include "curvix/tests/mainWindowFixture.h"
+
+namespace {
+
+const std::vector<wxString> samples = {"y = sin(x)",    "x = y^2", "x^2 + y^2 = 9", "r = 3sin(5t)",
+                                       "x = 2cos(t); y = 2sin(3t)", "dy/dx = x + y"};
+
+std::vector<wxString> entries(const wxComboBox& box) {
+  std::vector<wxString> all;
+  for (unsigned i = 0; i < box.GetCount(); ++i) all.push_back(box.GetString(i));
+  return all;
+}
+
+struct PathCase {
+  const char* what;
+  wxString path;
+  bool namesFile;
+};
+
+const PathCase paths[] = {
+    {"no argument", "", false},
+    {"four characters", "abcd", false},
+    {"four characters in eight bytes", wxString::FromUTF8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f"), false},
+    {"five characters", "a.xml", true},
+    {"a missing file", "/no/such/folder/graph.xml", true},
+};
+
+TEST(Startup, ShortPathsCountAsNoneAndOfferTheSamples) {
+  for (const PathCase& c : paths) {
+    SCOPED_TRACE(c.what);
+    GraphFrame* frame = openMainWindow(c.path);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), "Curvix");
+    if (c.namesFile) {
+      EXPECT_TRUE(frame->expressionBox->IsListEmpty());
+      EXPECT_EQ(frame->expressionBox->GetSelection(), wxNOT_FOUND);
+      EXPECT_EQ(frame->expressionBox->GetValue(), "");
+    } else {
+      EXPECT_FALSE(frame->fileMode);
+      EXPECT_EQ(entries(*frame->expressionBox), samples);
+      EXPECT_EQ(frame->expressionBox->GetSelection(), 0);
+      EXPECT_EQ(frame->expressionBox->GetValue(), "y = sin(x)");
+    }
+    EXPECT_EQ(frame->domainMinText->GetValue(), "");
+    EXPECT_EQ(frame->domainMaxText->GetValue(), "");
+    EXPECT_FALSE(frame->instructionsText->IsShown());
+    EXPECT_FALSE(frame->instructionsLabel->IsShown());
+    EXPECT_TRUE(frame->drawSlowly);
+    frame->Destroy();
+    wxtest::flushEvents();
+  }
+}
+
+TEST_F(MainWindow, HasItsIconAndItsColours) {
+  ASSERT_TRUE(frame->GetIcon().IsOk());
+  EXPECT_EQ(frame->GetIcon().GetWidth(), 32);
+  EXPECT_EQ(frame->GetIcon().GetHeight(), 32);
+  EXPECT_EQ(frame->colourPurple, wxColour(176, 0, 255));
+  EXPECT_EQ(frame->colourCoral, wxColour(255, 127, 0));
+  EXPECT_EQ(frame->colourNavy, wxColour(35, 35, 142));
+  EXPECT_EQ(frame->colourSeaGreen, wxColour(35, 142, 107));
+  EXPECT_EQ(frame->colourMagenta, wxColour(255, 0, 255));
+  EXPECT_EQ(frame->graphView->GetBackgroundColour(), wxColour(255, 255, 255));
+  EXPECT_EQ(frame->colourIndex, 0);
+  EXPECT_EQ(frame->pendingCurveId, 0);
+  EXPECT_EQ(frame->pendingAnimationId, 0);
+  EXPECT_FALSE(frame->pendingMoveBase);
+  EXPECT_EQ(frame->GetDefaultItem(), frame->plotButton);
+}
+
+TEST_F(MainWindow, TheGraphViewKnowsItsFrame) {
+  EXPECT_EQ(frame->graphView->frame, frame);
+  EXPECT_EQ(frame->graphView->GetId(), 11);
+  EXPECT_TRUE(frame->graphView->HasFlag(wxSUNKEN_BORDER));
+  EXPECT_TRUE(frame->graphView->HasFlag(wxFULL_REPAINT_ON_RESIZE));
+  EXPECT_FALSE(frame->graphView->animating);
+}
+
+TEST_F(MainWindow, AboutNamesTheProgramAndItsVersion) {
+  wxtest::MessageBoxRecorder recorder;
+  choose(wxID_ABOUT);
+  ASSERT_EQ(recorder.messages().size(), 1u);
+  EXPECT_EQ(recorder.messages()[0].caption, "About Curvix");
+  EXPECT_EQ(recorder.messages()[0].text, "Curvix\n\nVersion 1.0.9");
+  EXPECT_EQ(recorder.messages()[0].style, wxOK | wxICON_INFORMATION);
+}
+
+TEST_F(MainWindow, ExitGoesThroughTheCloseHandlerAndEndsTheWindow) {
+  frame->reachedStubs.clear();
+  choose(wxID_EXIT);
+  EXPECT_EQ(frame->reachedStubs, std::vector<std::string>{"onClose"});
+  EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the toolkit destroys the window next";
+}
+
+// The yield of a long plot handles what is waiting and says whether to go on;
+// called from inside a yield it returns at once, without a toolkit assertion.
+TEST(SamplingYield, HandlesPendingEventsAndAnswersTheCancelFlag) {
+  bool handled = false;
+  bool nestedAnswer = false;
+  wxTheApp->CallAfter([&] {
+    handled = true;
+    nestedAnswer = samplingYield(0);
+  });
+  samplingCancelled = false;
+  EXPECT_TRUE(samplingYield(0));
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(nestedAnswer);
+  samplingCancelled = true;
+  EXPECT_FALSE(samplingYield(0));
+  samplingCancelled = false;
+}
+
+}  // namespace
