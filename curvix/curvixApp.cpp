@@ -10,10 +10,13 @@ bool MyApp::OnInit() {
   frame = new GraphFrame(nullptr, wxID_ANY, graphFilePath, wxDefaultPosition, wxDefaultSize,
                          wxDEFAULT_FRAME_STYLE);
   SetTopWindow(frame);
-  showMainWindow(*frame);
+  showMainWindow(*frame, startMaximized);
   return true;
 }
 
 void MyApp::openGraphFile(const wxString& path) { frame->loadGraphFile(path); }
 
-void showMainWindow(GraphFrame& frame) { frame.Show(); }
+void showMainWindow(wxTopLevelWindow& frame, bool maximized) {
+  if (maximized) frame.Maximize();
+  frame.Show();
+}

@@ -4,6 +4,9 @@
 // graph file given as the first command-line argument.
 
 #include <wx/app.h>
+#include <wx/toplevel.h>
+
+#include "platform/maximizeRequest.h"
 
 class GraphFrame;
 
@@ -14,9 +17,13 @@ class MyApp : public wxApp {
   void openGraphFile(const wxString& path);
 
   GraphFrame* frame = nullptr;  // owned by the toolkit, as every top-level window
+  // Read while the application object is made, before the toolkit starts
+  // threads that may read the environment.
+  const bool startMaximized = platform::takeMaximizeRequest();
 };
 
 wxDECLARE_APP(MyApp);
 
-// How the main window first appears on the screen.
-void showMainWindow(GraphFrame& frame);
+// How the main window first appears on the screen: maximized before it is
+// shown when the program that started Curvix asked for it.
+void showMainWindow(wxTopLevelWindow& frame, bool maximized);

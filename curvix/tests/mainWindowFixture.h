@@ -14,7 +14,7 @@
 inline GraphFrame* openMainWindow(const wxString& graphFilePath) {
   auto* frame = new GraphFrame(nullptr, wxID_ANY, graphFilePath, wxDefaultPosition, wxDefaultSize,
                                wxDEFAULT_FRAME_STYLE);
-  showMainWindow(*frame);
+  showMainWindow(*frame, false);
   wxtest::runEventLoopUntil([frame] { return frame->graphView->GetClientSize().x > 0; });
   return frame;
 }

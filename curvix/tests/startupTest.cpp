@@ -1,6 +1,7 @@
 // Start-up: which paths name a graph file, what the window offers without
 // one, its title, icon and colours, About, Exit, and the yield of a long plot.
 
+#include <string>
 #include <vector>
 
 #include <wx/app.h>
@@ -98,6 +99,36 @@ TEST_F(MainWindow, ExitGoesThroughTheCloseHandlerAndEndsTheWindow) {
   choose(wxID_EXIT);
   EXPECT_EQ(frame->reachedStubs, std::vector<std::string>{"onClose"});
   EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the toolkit destroys the window next";
+}
+
+// A frame that records what start-up asks of it, in order: a window manager
+// that honours the request is not there under Xvfb.
+class RecordingFrame : public wxFrame {
+ public:
+  RecordingFrame() : wxFrame(nullptr, wxID_ANY, "recording") {}
+  void Maximize(bool maximize) override {
+    calls.push_back(maximize ? "maximize" : "restore");
+    wxFrame::Maximize(maximize);
+  }
+  bool Show(bool show) override {
+    calls.push_back(show ? "show" : "hide");
+    return wxFrame::Show(show);
+  }
+  std::vector<std::string> calls;
+};
+
+TEST(Startup, AMaximizeRequestIsMadeBeforeTheWindowShows) {
+  const struct {
+    bool requested;
+    std::vector<std::string> calls;
+  } cases[] = {{false, {"show"}}, {true, {"maximize", "show"}}};
+  for (const auto& c : cases) {
+    auto* window = new RecordingFrame;
+    showMainWindow(*window, c.requested);
+    EXPECT_EQ(window->calls, c.calls) << "requested " << c.requested;
+    window->Destroy();
+    wxtest::flushEvents();
+  }
 }
 
 // The yield of a long plot handles what is waiting and says whether to go on;
