@@ -112,6 +112,9 @@ class GraphFunction {
 
  private:
   int valueInDomain(char letter, double at, double* out);
+  // solveX and solveY: the value of `unknown` ('x' or 'y') where the other
+  // letter is `known`, searched from `guess`.
+  int solveFor(char unknown, double guess, double known, double* out);
 
   int kind_ = 0;
   int errorPosition1_ = 0;
