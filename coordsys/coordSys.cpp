@@ -1,9 +1,8 @@
 #include "coordsys/coordSys.h"
 
-#include <numbers>
-
 #include "coordsys/labelPositions.h"
 #include "coordsys/rangeClamp.h"
+#include "coordsys/trigScale.h"
 
 coordSys::coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                    const wxString& name)
@@ -81,10 +80,10 @@ void coordSys::setYmax(double v) { ymax = clampRangeEnd(v, ymin, rangeEnd::upper
 void coordSys::setXRange(double lower, double upper) { clampRangePair(xmin, xmax, lower, upper); }
 void coordSys::setYRange(double lower, double upper) { clampRangePair(ymin, ymax, lower, upper); }
 
-double coordSys::getVisibleXmin() const { return xAxis->min * (xTrigScale ? std::numbers::pi : 1); }
-double coordSys::getVisibleXmax() const { return xAxis->max * (xTrigScale ? std::numbers::pi : 1); }
-double coordSys::getVisibleYmin() const { return yAxis->min * (yTrigScale ? std::numbers::pi : 1); }
-double coordSys::getVisibleYmax() const { return yAxis->max * (yTrigScale ? std::numbers::pi : 1); }
+double coordSys::getVisibleXmin() const { return xAxis->min * coordsys::trigScaleFactor(xTrigScale); }
+double coordSys::getVisibleXmax() const { return xAxis->max * coordsys::trigScaleFactor(xTrigScale); }
+double coordSys::getVisibleYmin() const { return yAxis->min * coordsys::trigScaleFactor(yTrigScale); }
+double coordSys::getVisibleYmax() const { return yAxis->max * coordsys::trigScaleFactor(yTrigScale); }
 
 void coordSys::setAxesStyle(int style) {
   xAxis->visible = (style & 1) != 0;

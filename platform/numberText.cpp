@@ -6,12 +6,10 @@
 #include <locale.h>
 #include <system_error>
 
+#include "platform/asciiText.h"
+
 namespace platform {
 namespace {
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 std::string_view trimBlanks(std::string_view text) {
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

@@ -1,0 +1,22 @@
+#pragma once
+
+// Character rules on bytes of ASCII text. Bytes of 128 and more (UTF-8
+// sequences) are none of these and stay as they are.
+
+#include <string>
+
+namespace platform {
+
+// The C library's white space: space, tab, line feed, vertical tab, form feed
+// and carriage return, whatever the process locale says.
+inline bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+inline void toAsciiLower(std::string& text) {
+  for (char& c : text) c = asciiLower(c);
+}
+
+}  // namespace platform
