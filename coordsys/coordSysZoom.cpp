@@ -9,14 +9,6 @@
 #include "coordsys/trigScale.h"
 #include "coordsys/zoomHistoryRule.h"
 
-namespace {
-
-bool sameView(const viewRect& a, const viewRect& b) {
-  return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax;
-}
-
-}  // namespace
-
 void coordSys::startZoomBox() {
   zoomBoxMode = true;
   SetFocus();
@@ -176,7 +168,7 @@ viewRect coordSys::getDataBounds(int id, int top, int bottom, int left, int righ
 bool coordSys::zoomToData(int id, int top, int bottom, int left, int right, unsigned fitFlags, int axisRoom) {
   const viewRect b = getDataBounds(id, top, bottom, left, right, axisRoom);
   viewRect u = getView();
-  if (sameView(b, u)) return false;
+  if (b == u) return false;
   if (fitFlags & 1U) {
     u.ymin = b.ymin;
     u.ymax = b.ymax;
