@@ -13,6 +13,8 @@
 #include <wx/textctrl.h>
 #include <wx/button.h>
 
+#include "coordsys/gridSettings.h"
+
 class coordSysProperties : public wxFrame {
  public:
   coordSysProperties(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -67,6 +69,8 @@ class coordSysProperties : public wxFrame {
   void setYTickLabelPosition(int flag) { yTickLabelPosChoice->SetSelection(flag == 4 ? 0 : 1); }
   int getYTickLabelPosition() const { return yTickLabelPosChoice->GetSelection() == 0 ? 4 : 8; }
 
+  // Fills every field from the settings of the coordSys.
+  void showSettings(const gridSettings& settings);
   // Copies every field into the coordSys, or nothing when a range is wrong.
   bool apply();
 
