@@ -23,6 +23,7 @@
 #include "coordsys/gridSettings.h"
 #include "coordsys/measuredMapping.h"
 #include "coordsys/plotRecords.h"
+#include "coordsys/reentryGuard.h"
 #include "coordsys/settingLimits.h"
 #include "coordsys/viewMapping.h"
 
@@ -329,14 +330,8 @@ class coordSys : public wxWindow {
   // Shape of the traced data set when its trace began.
   std::size_t tracedRunCount = 0;
   int tracedPointCount = 0;
-  // A notification of the same kind caused while one is being handled is
-  // sent once more after that handler returns.
-  bool sendingViewChanged = false;
-  bool viewChangedPending = false;
-  int pendingViewChangedCode = 0;
-  bool sendingZoom = false;
-  bool zoomPending = false;
-  viewRect pendingZoomView{0, 0, 0, 0};
+  coordsys::reentryGuard<int> viewChangedGuard;
+  coordsys::reentryGuard<viewRect> zoomGuard;
   // The marked point whose tool tip is shown, by id; 0 for none.
   int toolTipPointId = 0;
 
