@@ -12,6 +12,7 @@
 #include "coordsys/coordAxis.h"
 #include "coordsys/gridPropertiesReader.h"
 #include "coordsys/gridPropertiesWriter.h"
+#include "platform/numberText.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ TEST(GridPropertiesWriter, NumbersReadBackExactly) {
   } expected[] = {{"xmin", s.xmin}, {"xmax", s.xmax}, {"ymin", s.ymin}, {"xTickUnit", s.xTickUnit}};
   for (const auto& e : expected) {
     ASSERT_NE(r.find(e.key), nullptr) << e.key;
-    EXPECT_EQ(std::stod(r.find(e.key)->text), e.value) << e.key;
+    // Not std::stod: it follows the process locale.
+    double read = 0;
+    EXPECT_TRUE(platform::parseDouble(r.find(e.key)->text, read)) << e.key;
+    EXPECT_EQ(read, e.value) << e.key;
   }
   EXPECT_EQ(r.find("axisIntersection")->intersectionY, 2.5e-7);
 }

@@ -225,6 +225,19 @@ TEST(ImplicitCurve, RelationsThatHoldEverywhereStopAtALimit) {
   EXPECT_LT(curve.getPointCount(), 1000000);
 }
 
+// Where the view does not split at x = 0, some cells reach across it, and
+// the relation is defined on part of them only: they must still be refined.
+TEST(ImplicitCurve, CellsDefinedOnPartOfThemAreRefined) {
+  GraphFunction f;
+  f.set("ln(x) + y^2 = 1");
+  dataSet curve;
+  ASSERT_EQ(f.computeImplicit(-4, 6, -5, 5, 200, 200, &curve, nullptr), 0);
+  ASSERT_EQ(curve.runs.size(), 1u);
+  const auto nearTheAxis = std::count_if(curve.runs[0].begin(), curve.runs[0].end(),
+                                         [](const plotPoint& p) { return p.x > 0 && p.x < 1; });
+  EXPECT_GT(nearTheAxis, 0);
+}
+
 TEST(ImplicitCurve, UnboundedCellsMakeNoDots) {
   GraphFunction f;
   f.set("x/y = 1");
