@@ -65,8 +65,8 @@ struct readState {
   }
 };
 
-// "key: what", built by appending: chained operator+ trips a false -Wrestrict
-// alarm of GCC 12 at -O3.
+// "key: what<limit><unit>", built by appending: chained operator+ trips a false
+// -Wrestrict alarm of GCC 12 at -O3.
 std::string about(const std::string& key, std::string_view what, std::size_t limit, std::string_view unit) {
   std::string text = key;
   text += ": ";
@@ -164,7 +164,8 @@ bool readGridPropertiesText(std::string_view text, const std::function<void(cons
                             std::string& error) {
   error.clear();
   if (text.size() > gridTextLimit) {
-    error = about("gridProperties", "a text larger than ", gridTextLimit / (1024 * 1024), " MiB, the limit of a settings text");
+    error = about("gridProperties", "a text larger than ", gridTextLimit / (1024 * 1024),
+                  " MiB, the limit of a settings text");
     return false;
   }
   platform::expatParser parser;

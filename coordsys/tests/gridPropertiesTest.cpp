@@ -59,6 +59,7 @@ readResult readText(std::string_view text) {
 
 TEST(GridPropertiesWriter, DefaultsGiveTheGoldenText) {
   EXPECT_EQ(writeGridText(windowDefaults()), fileText("defaultGridProperties.xml"));
+  EXPECT_EQ(writeGridText(gridSettings{}), fileText("defaultGridProperties.xml")) << "the record's defaults drifted";
 }
 
 TEST(GridPropertiesWriter, NumbersReadBackExactly) {
