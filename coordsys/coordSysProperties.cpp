@@ -183,54 +183,39 @@ double coordSysProperties::getYmin() const { return leadingDouble(fieldText(yMin
 void coordSysProperties::setYmax(double v) { yMaxText->SetValue(doubleText(v)); }
 double coordSysProperties::getYmax() const { return leadingDouble(fieldText(yMaxText)); }
 
+void coordSysProperties::setXMaxTicks(int n) { showTickCount(xTicks(), n); }
+int coordSysProperties::getXMaxTicks() { return readTickCount(xTicks()); }
+void coordSysProperties::setXTickUnit(double u) { showTickUnit(xTicks(), u); }
+double coordSysProperties::getXTickUnit() { return readTickUnit(xTicks()); }
+void coordSysProperties::setYMaxTicks(int n) { showTickCount(yTicks(), n); }
+int coordSysProperties::getYMaxTicks() { return readTickCount(yTicks()); }
+void coordSysProperties::setYTickUnit(double u) { showTickUnit(yTicks(), u); }
+double coordSysProperties::getYTickUnit() { return readTickUnit(yTicks()); }
+
 // One field holds the tick count while autoscale is checked and the tick
 // unit while it is not; the other value waits in a member.
-void coordSysProperties::setXMaxTicks(int n) {
-  xMaxTicks = n;
-  if (!xAutoScaleCheck->GetValue()) return;
-  xTicksText->SetValue(countText(n));
-  xTicksCaption->SetLabel("max ticks:");
+void coordSysProperties::showTickCount(const tickField& t, int n) {
+  t.count = n;
+  if (!t.autoScale->GetValue()) return;
+  t.field->SetValue(countText(n));
+  t.caption->SetLabel("max ticks:");
 }
 
-int coordSysProperties::getXMaxTicks() {
-  if (xAutoScaleCheck->GetValue()) xMaxTicks = leadingInt(fieldText(xTicksText));
-  return xMaxTicks;
+int coordSysProperties::readTickCount(const tickField& t) {
+  if (t.autoScale->GetValue()) t.count = leadingInt(fieldText(t.field));
+  return t.count;
 }
 
-void coordSysProperties::setXTickUnit(double u) {
-  xTickUnit = u;
-  if (xAutoScaleCheck->GetValue()) return;
-  xTicksText->SetValue(doubleText(u));
-  xTicksCaption->SetLabel("tick unit:");
+void coordSysProperties::showTickUnit(const tickField& t, double u) {
+  t.unit = u;
+  if (t.autoScale->GetValue()) return;
+  t.field->SetValue(doubleText(u));
+  t.caption->SetLabel("tick unit:");
 }
 
-double coordSysProperties::getXTickUnit() {
-  if (!xAutoScaleCheck->GetValue()) xTickUnit = leadingDouble(fieldText(xTicksText));
-  return xTickUnit;
-}
-
-void coordSysProperties::setYMaxTicks(int n) {
-  yMaxTicks = n;
-  if (!yAutoScaleCheck->GetValue()) return;
-  yTicksText->SetValue(countText(n));
-  yTicksCaption->SetLabel("max ticks:");
-}
-
-int coordSysProperties::getYMaxTicks() {
-  if (yAutoScaleCheck->GetValue()) yMaxTicks = leadingInt(fieldText(yTicksText));
-  return yMaxTicks;
-}
-
-void coordSysProperties::setYTickUnit(double u) {
-  yTickUnit = u;
-  if (yAutoScaleCheck->GetValue()) return;
-  yTicksText->SetValue(doubleText(u));
-  yTicksCaption->SetLabel("tick unit:");
-}
-
-double coordSysProperties::getYTickUnit() {
-  if (!yAutoScaleCheck->GetValue()) yTickUnit = leadingDouble(fieldText(yTicksText));
-  return yTickUnit;
+double coordSysProperties::readTickUnit(const tickField& t) {
+  if (!t.autoScale->GetValue()) t.unit = leadingDouble(fieldText(t.field));
+  return t.unit;
 }
 
 void coordSysProperties::setGridStyle(int style) {

@@ -75,6 +75,20 @@ class coordSysProperties : public wxFrame {
   bool apply();
 
  private:
+  // The controls and members of one axis's tick field.
+  struct tickField {
+    wxCheckBox* autoScale;
+    wxTextCtrl* field;
+    wxStaticText* caption;
+    int& count;
+    double& unit;
+  };
+  tickField xTicks() { return {xAutoScaleCheck, xTicksText, xTicksCaption, xMaxTicks, xTickUnit}; }
+  tickField yTicks() { return {yAutoScaleCheck, yTicksText, yTicksCaption, yMaxTicks, yTickUnit}; }
+  static void showTickCount(const tickField& t, int n);
+  static int readTickCount(const tickField& t);
+  static void showTickUnit(const tickField& t, double u);
+  static double readTickUnit(const tickField& t);
   static int captionItem(int flags);
   static int captionFlags(int item);
   void initControls();
