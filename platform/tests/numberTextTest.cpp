@@ -85,6 +85,30 @@ TEST(NumberText, WholeTextsOnly) {
   }
 }
 
+TEST(NumberText, IntegerPrefixesReadAsAtoiWithoutOverflow) {
+  const struct {
+    const char* text;
+    int expected;
+  } cases[] = {
+      {"42", 42},
+      {"  -17px", -17},
+      {"+8", 8},
+      {"\t\n 3 4", 3},
+      {"007", 7},
+      {"", 0},
+      {"x1", 0},
+      {"- 1", 0},
+      {"1.9", 1},
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-2147483649", -2147483647 - 1},
+      {"99999999999999999999999999", 2147483647},
+      {"-99999999999999999999999999", -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseIntPrefix(c.text), c.expected) << c.text;
+}
+
 // The toolkit sets the locale from the environment; a comma-decimal locale
 // must change nothing the programs read or write.
 TEST(NumberText, IgnoresACommaDecimalLocale) {
