@@ -1,5 +1,6 @@
 #include "coordsys/gridPropertiesReader.h"
 
+#define XML_DTD 1  // declares the entity amplification limits of the library
 #include <expat.h>
 
 #include <algorithm>
@@ -68,6 +69,10 @@ bool collectsOwnText(const std::string& childName) {
 void XMLCALL startElement(void* userData, const XML_Char* name, const XML_Char**) {
   auto& state = *static_cast<readState*>(userData);
   const int d = state.depth++;
+  if (d >= gridNestingLimit) {
+    XML_StopParser(state.parser, XML_FALSE);
+    return;
+  }
   const std::string_view n(name);
   if (n == "gridProperties") {
     state.frames.emplace_back(d + 1);
@@ -139,6 +144,11 @@ bool readGridPropertiesText(std::string_view text, const std::function<void(cons
   XML_SetUserData(parser, &state);
   XML_SetElementHandler(parser, startElement, endElement);
   XML_SetCharacterDataHandler(parser, characterData);
+  // Past 1 MiB of output, internal entities may not make the text more than
+  // twice as long: nested or repeated references are refused before they
+  // fill the memory (the library's own limit allows a hundredfold).
+  XML_SetBillionLaughsAttackProtectionActivationThreshold(parser, 1 << 20);
+  XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser, 2.0f);
   const XML_Status status = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1);
   XML_ParserFree(parser);
   return status == XML_STATUS_OK;

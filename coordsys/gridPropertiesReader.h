@@ -23,7 +23,11 @@ struct gridProperty {
 
 // Files larger than this are not read: no settings element comes near it.
 inline constexpr std::size_t gridTextLimit = 16 * 1024 * 1024;
+// Documents nested deeper than this are refused: each open element costs the
+// parser memory, and no graph or figure file needs more than a few levels.
+inline constexpr int gridNestingLimit = 256;
 
-// False on an XML error, or when `text` is over the size limit; properties
-// whose end tag came before an error have been handed over.
+// False on an XML error, when `text` is over the size or nesting limit, or
+// when internal entities expand it far beyond its own size; properties whose
+// end tag came before an error have been handed over.
 bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply);

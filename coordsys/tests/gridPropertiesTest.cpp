@@ -200,6 +200,12 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
 
   std::string deep;
   for (int i = 0; i < 200000; ++i) deep += "<e>";
+  std::string deepClosed = "<gridProperties><xmin>1</xmin></gridProperties>";
+  for (int i = 0; i < gridNestingLimit; ++i) deepClosed = "<e>" + deepClosed + "</e>";
+  // One entity referenced over and over: quadratic growth.
+  std::string repeated = "<!DOCTYPE g [<!ENTITY a '" + std::string(50000, 'x') + "'>]><gridProperties><xAxisLabel a='";
+  while (repeated.size() < 4000000) repeated += "&a;";
+  repeated += "'>&a;</xAxisLabel></gridProperties>";
 
   const struct {
     const char* what;
@@ -207,6 +213,8 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
   } cases[] = {
       {"entity expansion", bomb},
       {"deep nesting, never closed", deep},
+      {"deep nesting, closed", deepClosed},
+      {"repeated entity expansion", repeated},
       {"empty", ""},
       {"not XML", "xmin=5"},
       {"over the size limit", "<gridProperties>" + std::string(gridTextLimit, ' ') + "</gridProperties>"},
@@ -217,6 +225,10 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
     EXPECT_FALSE(r.parsed) << c.what;
     for (const gridProperty& p : r.properties) EXPECT_LT(p.text.size(), 1000u) << c.what;
   }
+  // The deepest element, xmin, at the limit.
+  std::string deepEnough = "<gridProperties><xmin>1</xmin></gridProperties>";
+  for (int i = 2; i < gridNestingLimit; ++i) deepEnough = "<e>" + deepEnough + "</e>";
+  EXPECT_TRUE(readText(deepEnough).parsed);
 }
 
 TEST(GridPropertiesReader, ExternalEntitiesAreNotLoaded) {
