@@ -1,12 +1,17 @@
 enable_testing()
 include(GoogleTest)
 
-# curvix_unit_test(NAME SOURCES ... LIBS ...): a headless GoogleTest program.
+# curvix_unit_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds]): a headless
+# GoogleTest program; TIMEOUT limits each of its tests.
 function(curvix_unit_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_TIMEOUT)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # curvix_gui_test(NAME SOURCES ... LIBS ...): a GoogleTest program that runs

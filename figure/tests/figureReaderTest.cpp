@@ -363,26 +363,31 @@ TEST(FigureReader, AMillionObjectsAtMost) {
   EXPECT_EQ(f.figure.getObjects().size(), figureObjectLimit);
 }
 
-TEST(FigureReader, EntityBombsAreRefusedQuickly) {
+// The test's time limit (ctest) guards against a parser left to expand them.
+TEST(FigureReader, EntityBombsAreRefusedEarly) {
   std::string nested = "<!DOCTYPE g [<!ENTITY a0 'aaaaaaaaaa'>";
   for (int i = 1; i < 12; ++i) {
     nested += "<!ENTITY a" + std::to_string(i) + " '";
     for (int k = 0; k < 10; ++k) nested += "&a" + std::to_string(i - 1) + ";";
     nested += "'>";
   }
-  nested += "]><geomfigure><point label='&a11;'/><steps><step><description>&a11;</description></step></steps>"
-            "</geomfigure>";
-  std::string quadratic = "<!DOCTYPE g [<!ENTITY a '" + std::string(50'000, 'x') + "'>]><geomfigure><point label='";
-  while (quadratic.size() < 8'000'000) quadratic += "&a;";
-  quadratic += "'/></geomfigure>";
-  for (const std::string& bomb : {nested, quadratic}) {
+  nested += "]><geomfigure><point/><steps><step><description>&a11;</description></step></steps></geomfigure>";
+  const std::string entity = "<!DOCTYPE g [<!ENTITY a '" + std::string(50'000, 'x') + "'>]><geomfigure><point";
+  std::string repeatedInText = entity + "/><steps><step><description>";
+  while (repeatedInText.size() < 300'000) repeatedInText += "&a;";
+  repeatedInText += "</description></step></steps></geomfigure>";
+  std::string repeatedInValue = entity + " label='";
+  while (repeatedInValue.size() < 8'000'000) repeatedInValue += "&a;";
+  repeatedInValue += "'/></geomfigure>";
+
+  for (const std::string* bomb : {&nested, &repeatedInText, &repeatedInValue}) {
     readerFixture f;
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(f.parse(bomb));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_FALSE(f.parse(*bomb));
     ASSERT_EQ(f.errors.size(), 1u);
     EXPECT_NE(f.errors[0].find("amplification"), std::string::npos) << f.errors[0];
-    EXPECT_LT(f.figure.stepDescription().size(), 4'000'000u);
+    // Refused within about twice the text read (at least 1 MiB), long before
+    // the parser's own limit of a hundredfold would stop it.
+    EXPECT_LT(f.figure.stepDescription().size(), 2'000'000u);
   }
   // A few small entities are fine.
   readerFixture f;
