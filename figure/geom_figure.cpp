@@ -4,7 +4,6 @@
 
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
-#include <wx/pen.h>
 
 #include "figure/coordSysFigureView.h"
 
@@ -142,9 +141,10 @@ wxBitmap geom_figure::renderBitmap(int width, int height, int step) {
   } else {
     lastStep();
   }
-  dc.SetPen(*wxWHITE_PEN);
-  dc.SetBrush(*wxWHITE_BRUSH);
-  dc.DrawRectangle(0, 0, width, height);
+  // Cleared rather than covered by a rectangle: the toolkit's smoothed
+  // rectangle leaves the last row and column a little grey.
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
   const double scale = static_cast<double>(width) / pictureUnits;
   dc.SetUserScale(scale, scale);
   draw(dc, 0, 0);
