@@ -1,25 +1,25 @@
 #include "figure/attributeValues.h"
 
 #include <algorithm>
-#include <string>
 
 #include "platform/numberText.h"
 
 namespace geom {
 
-int integerValue(const wxString& value) { return platform::parseIntPrefix(value.utf8_string()); }
+int integerValue(std::string_view value) { return platform::parseIntPrefix(value); }
 
-double numberValue(const wxString& value) {
+double numberValue(std::string_view value) {
   double number = 0;
-  platform::parseDoublePrefix(value.utf8_string(), number);
+  platform::parseDoublePrefix(value, number);
   return number;
 }
 
-bool flagValue(const wxString& value) { return value == wxS("true"); }
+bool flagValue(std::string_view value) { return value == "true"; }
 
-void readWord(const wxString& value, std::span<const std::string_view> words, int& field) {
-  const std::string text = value.utf8_string();
-  const auto found = std::find(words.begin(), words.end(), text);
+wxString textValue(std::string_view value) { return wxString::FromUTF8(value.data(), value.size()); }
+
+void readWord(std::string_view value, std::span<const std::string_view> words, int& field) {
+  const auto found = std::find(words.begin(), words.end(), value);
   if (found != words.end()) field = static_cast<int>(found - words.begin());
 }
 

@@ -2,9 +2,9 @@
 
 // How attribute values of a figure file are read: numbers by their leading
 // part in the C locale, flags by the exact word "true", enumerations by a
-// table of words, and each class's attribute names by a table of rules.
+// table of words, texts whole, and each class's attribute names by a table of
+// rules. Values arrive in UTF-8.
 
-#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,21 +17,23 @@ namespace geom {
 
 // The leading integer as atoi reads it, clamped to the int range; 0 when the
 // value does not start with one.
-int integerValue(const wxString& value);
+int integerValue(std::string_view value);
 // The leading decimal number as strtod reads it ("1,5" is 1; "nan", "inf"
 // and "1e999" are doubles); 0 when there is none.
-double numberValue(const wxString& value);
+double numberValue(std::string_view value);
 // Flags are true only for exactly "true".
-bool flagValue(const wxString& value);
+bool flagValue(std::string_view value);
+// The value as text, whole.
+wxString textValue(std::string_view value);
 // The code of `value` in a table of words, its position there; `field` stays
 // as it was when the word is not in the table.
-void readWord(const wxString& value, std::span<const std::string_view> words, int& field);
+void readWord(std::string_view value, std::span<const std::string_view> words, int& field);
 
 // One attribute name of a class and what its value does to the object.
 template <typename Object>
 struct attributeRule {
   std::string_view name;
-  void (*apply)(Object& object, const wxString& value);
+  void (*apply)(Object& object, std::string_view value);
 };
 
 // Applies the attributes in their order, each by the rule of its name;

@@ -83,8 +83,32 @@ std::string lowerName(const XML_Char* name) {
   return lower;
 }
 
-bool isObjectElement(const std::string& name) {
-  return name == "point" || name == "line" || name == "arc" || name == "angle" || name == "text";
+// The element names the reader acts on, each looked up once per tag.
+enum class figureElement {
+  geomfigure, categories, category, steps, step, description, changeattr, changeparent, from, to, parent, param,
+  point, line, arc, angle, text, other,
+};
+
+figureElement elementOf(std::string_view name) {
+  static constexpr std::pair<std::string_view, figureElement> names[] = {
+      {"geomfigure", figureElement::geomfigure},     {"categories", figureElement::categories},
+      {"category", figureElement::category},         {"steps", figureElement::steps},
+      {"step", figureElement::step},                 {"description", figureElement::description},
+      {"changeattr", figureElement::changeattr},     {"changeparent", figureElement::changeparent},
+      {"from", figureElement::from},                 {"to", figureElement::to},
+      {"parent", figureElement::parent},             {"param", figureElement::param},
+      {"point", figureElement::point},               {"line", figureElement::line},
+      {"arc", figureElement::arc},                   {"angle", figureElement::angle},
+      {"text", figureElement::text},
+  };
+  for (const auto& [word, element] : names)
+    if (name == word) return element;
+  return figureElement::other;
+}
+
+bool isObject(figureElement e) {
+  return e == figureElement::point || e == figureElement::line || e == figureElement::arc ||
+         e == figureElement::angle || e == figureElement::text;
 }
 
 void XMLCALL figureStartElement(void* userData, const XML_Char* name, const XML_Char** attributes) {
@@ -94,12 +118,15 @@ void XMLCALL figureStartElement(void* userData, const XML_Char* name, const XML_
     return;
   }
   const std::string element = lowerName(name);
-  if (isObjectElement(element) && context.figure.getObjects().size() >= figureObjectLimit) {
+  if (isObject(elementOf(element)) && context.figure.getObjects().size() >= figureObjectLimit) {
     refuse(context, wxString::Format("more than %zu objects", figureObjectLimit));
     return;
   }
   std::vector<xmlAttribute> list;
-  for (const XML_Char** a = attributes; *a; a += 2) list.push_back({lowerName(a[0]), wxString::FromUTF8(a[1])});
+  std::size_t count = 0;
+  while (attributes[2 * count]) ++count;
+  list.reserve(count);
+  for (const XML_Char** a = attributes; *a; a += 2) list.push_back({lowerName(a[0]), a[1]});
   context.figure.startElement(element, list);
 }
 
@@ -126,12 +153,14 @@ void XMLCALL figureCharacterData(void* userData, const XML_Char* text, int lengt
   context.figure.characterData(kept);
 }
 
-std::unique_ptr<geom_obj> newObject(const std::string& name) {
-  if (name == "point") return std::make_unique<geom_point>();
-  if (name == "line") return std::make_unique<geom_line>();
-  if (name == "arc") return std::make_unique<geom_arc>();
-  if (name == "angle") return std::make_unique<geom_angle>();
-  return std::make_unique<geom_text>();
+std::unique_ptr<geom_obj> newObject(figureElement e) {
+  switch (e) {
+    case figureElement::point: return std::make_unique<geom_point>();
+    case figureElement::line: return std::make_unique<geom_line>();
+    case figureElement::arc: return std::make_unique<geom_arc>();
+    case figureElement::angle: return std::make_unique<geom_angle>();
+    default: return std::make_unique<geom_text>();
+  }
 }
 
 // Closes a file descriptor when it goes.
@@ -235,29 +264,30 @@ bool geom_figure::parse(std::string_view text) {
 }
 
 void geom_figure::startElement(const std::string& name, const std::vector<xmlAttribute>& attributes) {
-  if (name == "geomfigure") {
+  const figureElement e = elementOf(name);
+  if (e == figureElement::geomfigure) {
     for (const xmlAttribute& a : attributes)
-      if (a.name == "title") title = a.value;
+      if (a.name == "title") title = geom::textValue(a.value);
     inFigure = true;
   }
   if (!inFigure) return;
-  if (name == "categories") inCategories = true;
-  if (name == "steps") inSteps = true;
+  if (e == figureElement::categories) inCategories = true;
+  if (e == figureElement::steps) inSteps = true;
   if (inSteps) {
-    if (name == "description") inDescription = true;
-    if (name == "changeparent") inChangeParent = true;
+    if (e == figureElement::description) inDescription = true;
+    if (e == figureElement::changeparent) inChangeParent = true;
   }
   if (inChangeParent) {
-    if (name == "from") inFrom = true;
-    if (name == "to") inTo = true;
+    if (e == figureElement::from) inFrom = true;
+    if (e == figureElement::to) inTo = true;
   }
-  if (inCategories && name == "category") {
+  if (inCategories && e == figureElement::category) {
     for (const xmlAttribute& a : attributes)
-      if (a.name == "name") categories.push_back(a.value);
+      if (a.name == "name") categories.push_back(geom::textValue(a.value));
   }
   const bool firstIsRef = !attributes.empty() && attributes.front().name == "ref";
   if (inSteps) {
-    if (name == "step") {
+    if (e == figureElement::step) {
       readStep = std::make_unique<geom_step>();
       for (const xmlAttribute& a : attributes) {
         if (a.name == "allowdrag") readStep->allowdrag = geom::flagValue(a.value);
@@ -265,22 +295,22 @@ void geom_figure::startElement(const std::string& name, const std::vector<xmlAtt
         if (a.name == "drawfrom") readStep->drawfrom = geom::integerValue(a.value);
         if (a.name == "cleartrace") readStep->cleartrace = geom::flagValue(a.value);
       }
-    } else if (name == "changeattr" && readStep) {
+    } else if (e == figureElement::changeattr && readStep) {
       geom_attr_change change;
       for (const xmlAttribute& a : attributes) {
         if (a.name == "id") change.id = geom::integerValue(a.value);
-        if (a.name == "name") change.name = a.value;
-        if (a.name == "from") change.from = a.value;
-        if (a.name == "to") change.to = a.value;
+        if (a.name == "name") change.name = geom::textValue(a.value);
+        if (a.name == "from") change.from = geom::textValue(a.value);
+        if (a.name == "to") change.to = geom::textValue(a.value);
       }
       readStep->attrChanges.push_back(change);
     }
     if (inChangeParent) {
-      if (name == "changeparent") {
+      if (e == figureElement::changeparent) {
         readParentChange = std::make_unique<geom_parent_change>();
         for (const xmlAttribute& a : attributes)
           if (a.name == "id") readParentChange->id = geom::integerValue(a.value);
-      } else if (name == "parent" && firstIsRef && readParentChange) {
+      } else if (e == figureElement::parent && firstIsRef && readParentChange) {
         const int ref = geom::integerValue(attributes.front().value);
         if (inFrom) {
           readParentChange->from.push_back(ref);
@@ -290,11 +320,11 @@ void geom_figure::startElement(const std::string& name, const std::vector<xmlAtt
       }
     }
   }
-  if (isObjectElement(name)) readObject = newObject(name);
+  if (isObject(e)) readObject = newObject(e);
   if (!readObject) return;
-  if (name == "parent") {
+  if (e == figureElement::parent) {
     if (firstIsRef) readObject->addParent(findObject(geom::integerValue(attributes.front().value)));
-  } else if (name == "param") {
+  } else if (e == figureElement::param) {
     if (!attributes.empty() && attributes.front().name == "val")
       readObject->addParam(geom::numberValue(attributes.front().value));
   } else {
@@ -304,28 +334,29 @@ void geom_figure::startElement(const std::string& name, const std::vector<xmlAtt
 }
 
 void geom_figure::endElement(const std::string& name) {
-  if (name == "geomfigure") inFigure = false;
+  const figureElement e = elementOf(name);
+  if (e == figureElement::geomfigure) inFigure = false;
   if (!inFigure) return;
-  if (name == "categories") inCategories = false;
-  if (name == "steps") inSteps = false;
+  if (e == figureElement::categories) inCategories = false;
+  if (e == figureElement::steps) inSteps = false;
   if (inSteps) {
-    if (name == "description") inDescription = false;
-    if (name == "changeparent") {
+    if (e == figureElement::description) inDescription = false;
+    if (e == figureElement::changeparent) {
       if (readParentChange && readStep) readStep->parentChanges.push_back(*readParentChange);
       readParentChange.reset();
       inChangeParent = false;
     }
   }
   if (inChangeParent) {
-    if (name == "from") inFrom = false;
-    if (name == "to") inTo = false;
+    if (e == figureElement::from) inFrom = false;
+    if (e == figureElement::to) inTo = false;
   }
-  if (inSteps && name == "step" && readStep) {
+  if (inSteps && e == figureElement::step && readStep) {
     steps.push_back(std::move(*readStep));
     readStep.reset();
     ++stepCount;
   }
-  if (isObjectElement(name) && readObject) {
+  if (isObject(e) && readObject) {
     readObject->update();
     readObject->setValid(true);
     const int id = addObject(std::move(readObject));

@@ -33,9 +33,9 @@ geom_angle::geom_angle(const std::vector<geom_obj*>& parentList, int constraint_
 void geom_angle::readAttributes(const std::vector<xmlAttribute>& attributes) {
   geom_obj::readAttributes(attributes);
   static constexpr geom::attributeRule<geom_angle> rules[] = {
-      {"constraint", [](geom_angle& a, const wxString& v) { geom::readWord(v, constraintWords, a.constraint); }},
-      {"labeldata", [](geom_angle& a, const wxString& v) { geom::readWord(v, labelDataWords, a.appearance.labeldata); }},
-      {"type", [](geom_angle& a, const wxString& v) { geom::readWord(v, typeWords, a.subtype); }},
+      {"constraint", [](geom_angle& a, std::string_view v) { geom::readWord(v, constraintWords, a.constraint); }},
+      {"labeldata", [](geom_angle& a, std::string_view v) { geom::readWord(v, labelDataWords, a.appearance.labeldata); }},
+      {"type", [](geom_angle& a, std::string_view v) { geom::readWord(v, typeWords, a.subtype); }},
   };
   geom::applyAttributeRules<geom_angle>(*this, attributes, rules);
 }

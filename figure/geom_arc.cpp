@@ -48,21 +48,21 @@ geom_arc::geom_arc(const std::vector<geom_obj*>& parentList, int constraint_) : 
 void geom_arc::readAttributes(const std::vector<xmlAttribute>& attributes) {
   geom_obj::readAttributes(attributes);
   static constexpr geom::attributeRule<geom_arc> rules[] = {
-      {"x", [](geom_arc& a, const wxString& v) { a.centreX = geom::numberValue(v); }},
-      {"y", [](geom_arc& a, const wxString& v) { a.centreY = geom::numberValue(v); }},
-      {"r", [](geom_arc& a, const wxString& v) { a.radius = geom::numberValue(v); }},
+      {"x", [](geom_arc& a, std::string_view v) { a.centreX = geom::numberValue(v); }},
+      {"y", [](geom_arc& a, std::string_view v) { a.centreY = geom::numberValue(v); }},
+      {"r", [](geom_arc& a, std::string_view v) { a.radius = geom::numberValue(v); }},
       {"start",
-       [](geom_arc& a, const wxString& v) {
+       [](geom_arc& a, std::string_view v) {
          a.start = geom::numberValue(v);
          a.subtype = arcSubtype;
        }},
       {"end",
-       [](geom_arc& a, const wxString& v) {
+       [](geom_arc& a, std::string_view v) {
          a.end = geom::numberValue(v);
          a.subtype = arcSubtype;
        }},
-      {"constraint", [](geom_arc& a, const wxString& v) { geom::readWord(v, constraintWords, a.constraint); }},
-      {"type", [](geom_arc& a, const wxString& v) { geom::readWord(v, kindWords, a.subtype); }},
+      {"constraint", [](geom_arc& a, std::string_view v) { geom::readWord(v, constraintWords, a.constraint); }},
+      {"type", [](geom_arc& a, std::string_view v) { geom::readWord(v, kindWords, a.subtype); }},
   };
   geom::applyAttributeRules<geom_arc>(*this, attributes, rules);
 }

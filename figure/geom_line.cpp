@@ -36,15 +36,15 @@ geom_line::geom_line(const std::vector<geom_obj*>& parentList, int constraint_, 
 void geom_line::readAttributes(const std::vector<xmlAttribute>& attributes) {
   geom_obj::readAttributes(attributes);
   static constexpr geom::attributeRule<geom_line> rules[] = {
-      {"x1", [](geom_line& l, const wxString& v) { l.x1 = geom::numberValue(v); }},
-      {"y1", [](geom_line& l, const wxString& v) { l.y1 = geom::numberValue(v); }},
-      {"x2", [](geom_line& l, const wxString& v) { l.x2 = geom::numberValue(v); }},
-      {"y2", [](geom_line& l, const wxString& v) { l.y2 = geom::numberValue(v); }},
-      {"length", [](geom_line& l, const wxString& v) { l.length = geom::numberValue(v); }},
-      {"labeldata", [](geom_line& l, const wxString& v) { geom::readWord(v, labelDataWords, l.appearance.labeldata); }},
-      {"constraint", [](geom_line& l, const wxString& v) { geom::readWord(v, constraintWords, l.constraint); }},
-      {"locus", [](geom_line& l, const wxString& v) { geom::readWord(v, locusWords, l.locus); }},
-      {"type", [](geom_line& l, const wxString& v) { geom::readWord(v, kindWords, l.subtype); }},
+      {"x1", [](geom_line& l, std::string_view v) { l.x1 = geom::numberValue(v); }},
+      {"y1", [](geom_line& l, std::string_view v) { l.y1 = geom::numberValue(v); }},
+      {"x2", [](geom_line& l, std::string_view v) { l.x2 = geom::numberValue(v); }},
+      {"y2", [](geom_line& l, std::string_view v) { l.y2 = geom::numberValue(v); }},
+      {"length", [](geom_line& l, std::string_view v) { l.length = geom::numberValue(v); }},
+      {"labeldata", [](geom_line& l, std::string_view v) { geom::readWord(v, labelDataWords, l.appearance.labeldata); }},
+      {"constraint", [](geom_line& l, std::string_view v) { geom::readWord(v, constraintWords, l.constraint); }},
+      {"locus", [](geom_line& l, std::string_view v) { geom::readWord(v, locusWords, l.locus); }},
+      {"type", [](geom_line& l, std::string_view v) { geom::readWord(v, kindWords, l.subtype); }},
   };
   geom::applyAttributeRules<geom_line>(*this, attributes, rules);
 }

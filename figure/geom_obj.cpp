@@ -48,7 +48,7 @@ void geom_obj::propagateUpdate(geom_obj* object) {
 }
 
 void geom_obj::setAttribute(const wxString& name, const wxString& value) {
-  readAttributes({xmlAttribute{name.utf8_string(), value}});
+  readAttributes({xmlAttribute{name.utf8_string(), value.utf8_string()}});
 }
 
 bool geom_obj::blocksLabels() const {

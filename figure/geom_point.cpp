@@ -66,11 +66,11 @@ geom_point::geom_point(const std::vector<geom_obj*>& parentList, int constraint_
 void geom_point::readAttributes(const std::vector<xmlAttribute>& attributes) {
   geom_obj::readAttributes(attributes);
   static constexpr geom::attributeRule<geom_point> rules[] = {
-      {"x", [](geom_point& p, const wxString& v) { p.x = geom::numberValue(v); }},
-      {"y", [](geom_point& p, const wxString& v) { p.y = geom::numberValue(v); }},
-      {"labeldata", [](geom_point& p, const wxString& v) { geom::readWord(v, labelDataWords, p.appearance.labeldata); }},
-      {"constraint", [](geom_point& p, const wxString& v) { geom::readWord(v, constraintWords, p.constraint); }},
-      {"locus", [](geom_point& p, const wxString& v) { geom::readWord(v, locusWords, p.locus); }},
+      {"x", [](geom_point& p, std::string_view v) { p.x = geom::numberValue(v); }},
+      {"y", [](geom_point& p, std::string_view v) { p.y = geom::numberValue(v); }},
+      {"labeldata", [](geom_point& p, std::string_view v) { geom::readWord(v, labelDataWords, p.appearance.labeldata); }},
+      {"constraint", [](geom_point& p, std::string_view v) { geom::readWord(v, constraintWords, p.constraint); }},
+      {"locus", [](geom_point& p, std::string_view v) { geom::readWord(v, locusWords, p.locus); }},
   };
   geom::applyAttributeRules<geom_point>(*this, attributes, rules);
   x0 = x;

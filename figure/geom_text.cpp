@@ -26,9 +26,9 @@ geom_text::geom_text(const std::vector<geom_obj*>& parentList, double x_, double
 void geom_text::readAttributes(const std::vector<xmlAttribute>& attributes) {
   geom_obj::readAttributes(attributes);
   static constexpr geom::attributeRule<geom_text> rules[] = {
-      {"x", [](geom_text& t, const wxString& v) { t.x = geom::numberValue(v); }},
-      {"y", [](geom_text& t, const wxString& v) { t.y = geom::numberValue(v); }},
-      {"type", [](geom_text& t, const wxString& v) { geom::readWord(v, typeWords, t.subtype); }},
+      {"x", [](geom_text& t, std::string_view v) { t.x = geom::numberValue(v); }},
+      {"y", [](geom_text& t, std::string_view v) { t.y = geom::numberValue(v); }},
+      {"type", [](geom_text& t, std::string_view v) { geom::readWord(v, typeWords, t.subtype); }},
   };
   geom::applyAttributeRules<geom_text>(*this, attributes, rules);
 }

@@ -1,6 +1,6 @@
 #include "figure/objectColour.h"
 
-#include <wx/gdicmn.h>
+#include <string>
 
 namespace geom {
 namespace {
@@ -14,27 +14,25 @@ int hexDigitValue(wxUniChar c) {
   return -1;
 }
 
-// Two characters read as strtol reads them in base 16: blanks, a sign, then
-// the value of the leading hexadecimal digits, 0 without any.
-int hexPairValue(wxUniChar first, wxUniChar second) {
-  const wxUniChar pair[2] = {first, second};
-  int i = 0;
-  while (i < 2 && isCBlank(pair[i])) ++i;
+// Characters `at` and `at + 1` read as strtol reads them in base 16: blanks,
+// a sign, then the value of the leading hexadecimal digits, 0 without any.
+int hexPairValue(const wxString& name, std::size_t at) {
+  std::size_t i = at;
+  const std::size_t end = at + 2;
+  while (i < end && isCBlank(name[i])) ++i;
   bool negative = false;
-  if (i < 2 && (pair[i] == '+' || pair[i] == '-')) negative = pair[i++] == '-';
+  if (i < end && (name[i] == '+' || name[i] == '-')) negative = name[i++] == '-';
   int value = 0;
-  for (; i < 2 && hexDigitValue(pair[i]) >= 0; ++i) value = value * 16 + hexDigitValue(pair[i]);
+  for (; i < end && hexDigitValue(name[i]) >= 0; ++i) value = value * 16 + hexDigitValue(name[i]);
   return negative ? -value : value;
 }
 
 unsigned char lowByte(int value) { return static_cast<unsigned char>(value & 0xFF); }
 
-wxString asciiUpper(const wxString& value) {
-  wxString upper = value;
-  for (auto it = upper.begin(); it != upper.end(); ++it) {
-    const wxUniChar c = *it;
-    if (c >= 'a' && c <= 'z') *it = wxUniChar(static_cast<int>(c.GetValue()) - 'a' + 'A');
-  }
+std::string asciiUpper(std::string_view value) {
+  std::string upper(value);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return upper;
 }
 
@@ -46,15 +44,16 @@ wxColourDatabase& colourDatabase() {
   return headless;
 }
 
-wxColour colourFromValue(const wxString& value) {
-  const wxString name = asciiUpper(value);
-  if (name == wxS("NULL")) return wxNullColour;
+wxColour colourFromValue(std::string_view value) {
+  const std::string upper = asciiUpper(value);
+  if (upper == "NULL") return wxNullColour;
+  const wxString name = wxString::FromUTF8(upper.data(), upper.size());
   wxColourDatabase& database = colourDatabase();
   const wxColour known = database.Find(name);
   if (known.IsOk()) return known;
+  // Seven characters, counted as characters whatever their bytes.
   if (name.length() == 7 && name[0] == '#') {
-    const wxColour colour(lowByte(hexPairValue(name[1], name[2])), lowByte(hexPairValue(name[3], name[4])),
-                          lowByte(hexPairValue(name[5], name[6])));
+    const wxColour colour(lowByte(hexPairValue(name, 1)), lowByte(hexPairValue(name, 3)), lowByte(hexPairValue(name, 5)));
     database.AddColour(name, colour);
     return colour;
   }

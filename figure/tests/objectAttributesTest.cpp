@@ -19,7 +19,7 @@ namespace {
 
 std::vector<xmlAttribute> attributes(std::initializer_list<std::pair<const char*, const char*>> pairs) {
   std::vector<xmlAttribute> list;
-  for (const auto& [name, value] : pairs) list.push_back({name, wxString::FromUTF8(value)});
+  for (const auto& [name, value] : pairs) list.push_back({name, value});
   return list;
 }
 
@@ -107,7 +107,7 @@ TEST(ObjectAttributes, CommonNames) {
   };
   for (const auto& c : cases) {
     geom_line line;
-    line.readAttributes({{c.name, wxString::FromUTF8(c.value)}});
+    line.readAttributes({{c.name, c.value}});
     EXPECT_TRUE(c.holds(line)) << c.name << "=" << c.value;
   }
 }
@@ -142,9 +142,9 @@ TEST(ObjectAttributes, Colours) {
       {"# f z 1", true, wxColour(15, 0, 1)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(geom::colourFromValue(wxString::FromUTF8(c.value)).IsOk(), c.set) << c.value;
+    EXPECT_EQ(geom::colourFromValue(c.value).IsOk(), c.set) << c.value;
     if (c.set) {
-      EXPECT_EQ(geom::colourFromValue(wxString::FromUTF8(c.value)), c.expected) << c.value;
+      EXPECT_EQ(geom::colourFromValue(c.value), c.expected) << c.value;
     }
   }
   EXPECT_EQ(geom::colourFromValue("GRAY"), geom::colourFromValue("grey"));

@@ -24,7 +24,7 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 std::vector<xmlAttribute> attributes(std::initializer_list<std::pair<const char*, const char*>> pairs) {
   std::vector<xmlAttribute> list;
-  for (const auto& [name, value] : pairs) list.push_back({name, wxString::FromUTF8(value)});
+  for (const auto& [name, value] : pairs) list.push_back({name, value});
   return list;
 }
 
