@@ -81,8 +81,9 @@ class geom_figure {
   // The visible world rectangle of the view, for clipping lines.
   clipRect getViewRect() const;
 
-  // Binds the view once; the figure never deletes it. A coordSys window is
-  // reached through an adapter the figure owns.
+  // Binds the view once. The figure never deletes it, and it must outlive
+  // the figure, which clears its trace marks on every reset, the last one
+  // included. A coordSys window is reached through an adapter the figure owns.
   void setCoordSys(coordSys* window_);
   coordSys* getCoordSys() const { return window; }
   void setView(figureView* view_);

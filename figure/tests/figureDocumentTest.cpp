@@ -176,8 +176,8 @@ TEST(FigureDocument, AFigureWithoutSteps) {
 }
 
 TEST(FigureDocument, TheViewSeesRepaintsAndClearedMarks) {
+  fakeFigureView view;  // outlives the figure bound to it
   documentFixture f;
-  fakeFigureView view;
   f.figure.setView(&view);
   ASSERT_TRUE(f.figure.parse(stepsFixture));
   const int clearsAfterParse = view.markClears;
@@ -213,8 +213,8 @@ TEST(FigureDocument, WithoutAViewTheFigureStillWorks) {
 }
 
 TEST(FigureDocument, PicturesNeedASize) {
+  fakeFigureView view;  // outlives the figure bound to it
   documentFixture f;
-  fakeFigureView view;
   f.figure.setView(&view);
   for (auto [width, height] : {std::pair{0, 100}, {100, 0}, {-5, 10}}) {
     EXPECT_FALSE(f.figure.renderBitmap(width, height, 0).IsOk()) << width << "x" << height;
@@ -307,8 +307,8 @@ TEST(FigureDocument, WhatCanBeGrabbed) {
 }
 
 TEST(FigureDocument, ResetEmptiesEverything) {
+  fakeFigureView view;  // outlives the figure bound to it
   documentFixture f;
-  fakeFigureView view;
   f.figure.setView(&view);
   ASSERT_TRUE(f.figure.parse(stepsFixture));
   f.figure.addCategory("Lines");

@@ -280,8 +280,8 @@ TEST(FigureReader, CyclesAndNonsenseValuesNeverHang) {
 
 TEST(FigureReader, LoadFileAppliesTheGridFirst) {
   scratchFolder folder;
+  fakeFigureView view;  // outlives the figure bound to it
   readerFixture f;
-  fakeFigureView view;
   f.figure.setView(&view);
   const std::string onlyGrid = folder.write("grid.xml", "<doc><gridProperties><xmin>-3</xmin></gridProperties></doc>");
   EXPECT_FALSE(f.figure.loadFile(onlyGrid));
@@ -306,8 +306,8 @@ TEST(FigureReader, OnlyRegularFilesAreRead) {
   scratchFolder folder;
   const std::string fifo = (folder.path / "pipe.xml").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fakeFigureView view;  // outlives the figure bound to it
   readerFixture f;
-  fakeFigureView view;
   f.figure.setView(&view);
   const auto started = std::chrono::steady_clock::now();
   EXPECT_FALSE(f.figure.loadFile(fifo)) << "returns at once: nobody writes into the pipe";
@@ -321,8 +321,8 @@ TEST(FigureReader, TextsOverTheSizeLimitAreRefused) {
   scratchFolder folder;
   const std::string path = folder.write("huge.xml", "<geomfigure><point/></geomfigure>");
   ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(figureTextLimit) + 1), 0);
+  fakeFigureView view;  // outlives the figure bound to it
   readerFixture f;
-  fakeFigureView view;
   f.figure.setView(&view);
   EXPECT_FALSE(f.figure.loadFile(path));
   ASSERT_EQ(f.errors.size(), 1u);

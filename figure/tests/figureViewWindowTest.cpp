@@ -42,8 +42,8 @@ bool isWhite(const wxImage& image, int x, int y) {
 }
 
 TEST(FigurePicture, TheLastStepScaledToTheBitmap) {
+  fakeFigureView view;  // outlives the figure bound to it
   geom_figure figure;
-  fakeFigureView view;
   figure.setView(&view);
   figure.parse("<geomfigure><steps><step drawto='1'/><step drawto='1'/><step drawto='1'/><step/></steps></geomfigure>");
   figure.addObject(std::make_unique<squareObject>(1, -7, 5));  // the top left corner
