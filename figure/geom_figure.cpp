@@ -25,6 +25,7 @@ geom_figure::geom_figure(coordSys* window_) : geom_figure() { setCoordSys(window
 geom_figure::~geom_figure() { reset(true); }
 
 int geom_figure::addObject(std::unique_ptr<geom_obj> object) {
+  if (!object) return 0;
   if (object->getId() == 0) {
     // Saturates: past the largest int, new objects share the last id.
     if (lastId < INT_MAX) ++lastId;
