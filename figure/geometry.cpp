@@ -180,34 +180,36 @@ bool onArc(plotPoint p, plotPoint centre, double radius, double start, double en
          normalizeAngle(end - start) > normalizeAngle(directionAngle(centre, p) - start);
 }
 
+namespace {
+
+// Vertical lines drawn upwards and downwards have slopes of opposite sign;
+// both are parallel to each other all the same.
+bool parallelSlopes(double m1, double m2) { return m1 == m2 || (std::isinf(m1) && std::isinf(m2)); }
+
+// The x where the line through p1 with slope m1 crosses the one through p2
+// with slope m2, for slopes that are not parallel.
+double crossingX(plotPoint p1, double m1, plotPoint p2, double m2) {
+  if (std::isinf(m1)) return p1.x;
+  if (std::isinf(m2)) return p2.x;
+  return (p2.y - m2 * p2.x - (p1.y - m1 * p1.x)) / (m1 - m2);
+}
+
+}  // namespace
+
 int intersectLines(plotPoint& out, plotPoint a, plotPoint b, plotPoint c, plotPoint d) {
   const double m1 = lineSlope(a, b);
   const double m2 = lineSlope(c, d);
-  // Vertical lines drawn upwards and downwards have slopes of opposite sign.
-  if (m1 == m2 || (std::isinf(m1) && std::isinf(m2))) return 0;
-  double x;
-  if (std::isinf(m1)) {
-    x = a.x;
-  } else if (std::isinf(m2)) {
-    x = c.x;
-  } else {
-    x = (c.y - m2 * c.x - (a.y - m1 * a.x)) / (m1 - m2);
-  }
+  if (parallelSlopes(m1, m2)) return 0;
+  const double x = crossingX(a, m1, c, m2);
+  // y from the flatter line.
   const double y = std::fabs(m1) > std::fabs(m2) ? d.y - m2 * (d.x - x) : a.y + m1 * (x - a.x);
   out = {x, y};
   return 1;
 }
 
 int intersectSlopeLines(plotPoint& out, plotPoint p1, double m1, plotPoint p2, double m2) {
-  if (m1 == m2 || (std::isinf(m1) && std::isinf(m2))) return 0;
-  double x;
-  if (std::isinf(m1)) {
-    x = p1.x;
-  } else if (std::isinf(m2)) {
-    x = p2.x;
-  } else {
-    x = (p2.y - m2 * p2.x - (p1.y - m1 * p1.x)) / (m1 - m2);
-  }
+  if (parallelSlopes(m1, m2)) return 0;
+  const double x = crossingX(p1, m1, p2, m2);
   const double y = std::isinf(m1) ? p2.y + m2 * (x - p2.x) : p1.y + m1 * (x - p1.x);
   out = {x, y};
   return 1;
