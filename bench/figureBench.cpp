@@ -83,63 +83,33 @@ void loadFigureFile(benchmark::State& state) {
 }
 BENCHMARK(loadFigureFile)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-struct standInFigure {
-  explicit standInFigure(bool lattice, int n) {
-    constexpr int width = 4;
-    for (int i = 0; i < n; ++i) {
-      auto object = std::make_unique<standInObject>(i + 1);
-      if (!lattice && i > 0) object->addParent(objects.back());
-      if (lattice && i >= width) {
-        const int above = i - width;
-        const int rowStart = above - above % width;
-        object->addParent(objects[static_cast<std::size_t>(above)]);
-        object->addParent(objects[static_cast<std::size_t>(rowStart + (above % width + 1) % width)]);
-      }
-      objects.push_back(object.get());
-      figure.addObject(std::move(object));
+// After the first object moved: the whole figure updated, or only what the
+// change reaches; the time and the update() calls of one pass.
+void keepUpToDate(benchmark::State& state, bool lattice, bool whole) {
+  standInFigure f;
+  const auto n = static_cast<std::size_t>(state.range(0));
+  lattice ? f.buildLattice(n) : f.buildChain(n);
+  f.figure.updateAll();
+  f.clearCounts();
+  double seed = 0;
+  for (auto _ : state) {
+    f.objects.front()->seed = ++seed;
+    if (whole) {
+      f.figure.updateAll();
+    } else {
+      f.figure.propagateUpdate(f.objects.front());
     }
   }
-  long updates() const {
-    long total = 0;
-    for (const standInObject* o : objects) total += o->updates;
-    return total;
-  }
-  geom_figure figure;
-  std::vector<standInObject*> objects;
-};
-
-// updateAll after the first object moved; update() calls per updateAll.
-void updateAll(benchmark::State& state, bool lattice) {
-  standInFigure f(lattice, static_cast<int>(state.range(0)));
-  f.figure.updateAll();
-  const long before = f.updates();
-  double seed = 0;
-  for (auto _ : state) {
-    f.objects.front()->seed = ++seed;
-    f.figure.updateAll();
-  }
-  state.counters["updates"] = static_cast<double>(f.updates() - before) / static_cast<double>(state.iterations());
+  state.counters["updates"] = static_cast<double>(f.updates()) / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(updateAll, chain, false)->Arg(50)->Arg(200)->Arg(1000);
-BENCHMARK_CAPTURE(updateAll, lattice, true)->Arg(50)->Arg(200)->Arg(1000);
-
-// The change of the first object passed on to what it reaches.
-void propagateFromFirst(benchmark::State& state, bool lattice) {
-  standInFigure f(lattice, static_cast<int>(state.range(0)));
-  f.figure.updateAll();
-  const long before = f.updates();
-  double seed = 0;
-  for (auto _ : state) {
-    f.objects.front()->seed = ++seed;
-    f.figure.propagateUpdate(f.objects.front());
-  }
-  state.counters["updates"] = static_cast<double>(f.updates() - before) / static_cast<double>(state.iterations());
-}
-BENCHMARK_CAPTURE(propagateFromFirst, chain, false)->Arg(50)->Arg(200)->Arg(1000);
-BENCHMARK_CAPTURE(propagateFromFirst, lattice, true)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(keepUpToDate, updateAll_chain, false, true)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(keepUpToDate, updateAll_lattice, true, true)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(keepUpToDate, propagate_chain, false, false)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(keepUpToDate, propagate_lattice, true, false)->Arg(50)->Arg(200)->Arg(1000);
 
 void updateMillionChain(benchmark::State& state) {
-  standInFigure f(false, 1'000'000);
+  standInFigure f;
+  f.buildChain(1'000'000);
   for (auto _ : state) {
     f.objects.front()->seed += 1;
     f.figure.updateAll();

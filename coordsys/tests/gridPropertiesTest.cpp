@@ -11,6 +11,7 @@
 
 #include "coordsys/coordAxis.h"
 #include "coordsys/gridPropertiesReader.h"
+#include "testing/hostileXml.h"
 #include "coordsys/gridPropertiesWriter.h"
 
 namespace {
@@ -190,22 +191,15 @@ TEST(GridPropertiesReader, AnErrorLeavesNothingForTheNextRead) {
 }
 
 TEST(GridPropertiesReader, HostileTextsAreRefused) {
-  std::string bomb = "<?xml version='1.0'?><!DOCTYPE b [<!ENTITY a0 'aaaaaaaaaa'>";
-  for (int i = 1; i < 12; ++i) {
-    bomb += "<!ENTITY a" + std::to_string(i) + " '";
-    for (int k = 0; k < 10; ++k) bomb += "&a" + std::to_string(i - 1) + ";";
-    bomb += "'>";
-  }
-  bomb += "]><gridProperties><xAxisLabel>&a11;</xAxisLabel></gridProperties>";
+  const std::string bomb = "<?xml version='1.0'?>" + wxtest::nestedEntityDoctype("b") +
+                           "<gridProperties><xAxisLabel>&a11;</xAxisLabel></gridProperties>";
 
   std::string deep;
   for (int i = 0; i < 200000; ++i) deep += "<e>";
   std::string deepClosed = "<gridProperties><xmin>1</xmin></gridProperties>";
   for (int i = 0; i < gridNestingLimit; ++i) deepClosed = "<e>" + deepClosed + "</e>";
-  // One entity referenced over and over: quadratic growth.
-  std::string repeated = "<!DOCTYPE g [<!ENTITY a '" + std::string(50000, 'x') + "'>]><gridProperties><xAxisLabel a='";
-  while (repeated.size() < 4000000) repeated += "&a;";
-  repeated += "'>&a;</xAxisLabel></gridProperties>";
+  const std::string repeated = wxtest::largeEntityDoctype("g") + "<gridProperties><xAxisLabel a='" +
+                               wxtest::repeatedReferences(4'000'000) + "'>&a;</xAxisLabel></gridProperties>";
 
   const struct {
     const char* what;

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +18,8 @@
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
 #include "figure/tests/fakeFigureView.h"
+#include "testing/commaDecimalLocale.h"
+#include "testing/hostileXml.h"
 
 namespace {
 
@@ -243,16 +244,13 @@ TEST(FigureReader, AFailedParseKeepsWhatCameBeforeAndTheLastGoodSource) {
 }
 
 TEST(FigureReader, NumbersIgnoreACommaDecimalLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  const char* locale = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-    if ((locale = std::setlocale(LC_ALL, name))) break;
-  ASSERT_NE(locale, nullptr) << "no comma-decimal locale is installed; scripts/install-deps.sh generates one";
   readerFixture f;
-  const bool parsed = f.parse("<geomfigure><point x='1.5' y='1,5'><param val='-2.25e1'/></point>"
-                              "<arc r='0.5' start='1e999'/></geomfigure>");
-  std::setlocale(LC_ALL, previous.c_str());
-  ASSERT_TRUE(parsed);
+  {
+    const wxtest::commaDecimalLocale comma;
+    ASSERT_TRUE(comma.installed()) << "scripts/install-deps.sh generates one";
+    ASSERT_TRUE(f.parse("<geomfigure><point x='1.5' y='1,5'><param val='-2.25e1'/></point>"
+                        "<arc r='0.5' start='1e999'/></geomfigure>"));
+  }
   EXPECT_EQ(f.point(0).getX(), 1.5);
   EXPECT_EQ(f.point(0).getY(), 1);
   EXPECT_EQ(f.point(0).getParams(), (std::vector<double>{-22.5}));
@@ -365,20 +363,14 @@ TEST(FigureReader, AMillionObjectsAtMost) {
 
 // The test's time limit (ctest) guards against a parser left to expand them.
 TEST(FigureReader, EntityBombsAreRefusedEarly) {
-  std::string nested = "<!DOCTYPE g [<!ENTITY a0 'aaaaaaaaaa'>";
-  for (int i = 1; i < 12; ++i) {
-    nested += "<!ENTITY a" + std::to_string(i) + " '";
-    for (int k = 0; k < 10; ++k) nested += "&a" + std::to_string(i - 1) + ";";
-    nested += "'>";
-  }
-  nested += "]><geomfigure><point/><steps><step><description>&a11;</description></step></steps></geomfigure>";
-  const std::string entity = "<!DOCTYPE g [<!ENTITY a '" + std::string(50'000, 'x') + "'>]><geomfigure><point";
-  std::string repeatedInText = entity + "/><steps><step><description>";
-  while (repeatedInText.size() < 300'000) repeatedInText += "&a;";
-  repeatedInText += "</description></step></steps></geomfigure>";
-  std::string repeatedInValue = entity + " label='";
-  while (repeatedInValue.size() < 8'000'000) repeatedInValue += "&a;";
-  repeatedInValue += "'/></geomfigure>";
+  const std::string nested = wxtest::nestedEntityDoctype("g") +
+                             "<geomfigure><point/><steps><step><description>&a11;</description></step></steps>"
+                             "</geomfigure>";
+  const std::string repeatedInText = wxtest::largeEntityDoctype("g") +
+                                     "<geomfigure><point/><steps><step><description>" +
+                                     wxtest::repeatedReferences(300'000) + "</description></step></steps></geomfigure>";
+  const std::string repeatedInValue = wxtest::largeEntityDoctype("g") + "<geomfigure><point label='" +
+                                      wxtest::repeatedReferences(8'000'000) + "'/></geomfigure>";
 
   for (const std::string* bomb : {&nested, &repeatedInText, &repeatedInValue}) {
     readerFixture f;

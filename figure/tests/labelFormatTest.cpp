@@ -1,7 +1,6 @@
 // Value labels: the conversions written here must read as printf would write
 // them in the C locale, and every unsafe or unknown format stays plain text.
 
-#include <clocale>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "figure/labelFormat.h"
+#include "testing/commaDecimalLocale.h"
 
 namespace {
 
@@ -88,13 +88,9 @@ TEST(LabelFormat, InfinitiesAndNaN) {
 }
 
 TEST(LabelFormat, IgnoresACommaDecimalLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  const char* locale = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-    if ((locale = std::setlocale(LC_ALL, name))) break;
-  ASSERT_NE(locale, nullptr) << "no comma-decimal locale is installed; scripts/install-deps.sh generates one";
+  const wxtest::commaDecimalLocale comma;
+  ASSERT_TRUE(comma.installed()) << "scripts/install-deps.sh generates one";
   EXPECT_EQ(format("%.2f|%e|%g", {1.5, 1.5, 1.5}), "1.50|1.500000e+00|1.5");
-  std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace

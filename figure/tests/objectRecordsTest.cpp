@@ -15,18 +15,13 @@
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
+#include "figure/tests/attributeList.h"
 #include "figure/parentSignature.h"
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-std::vector<xmlAttribute> attributes(std::initializer_list<std::pair<const char*, const char*>> pairs) {
-  std::vector<xmlAttribute> list;
-  for (const auto& [name, value] : pairs) list.push_back({name, value});
-  return list;
-}
 
 TEST(ObjectRecords, NumbersReadTheirLeadingPart) {
   const struct {

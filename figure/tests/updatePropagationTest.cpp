@@ -25,64 +25,17 @@ void walkEveryPath(geom_obj* object, const geom_figure::objectList& list) {
     if (list[i]->dependsOn(object)) walkEveryPath(list[i].get(), list);
 }
 
-struct standInFigure {
-  geom_figure figure;
-  std::vector<standInObject*> objects;  // in list order
-
-  standInObject& add(double seed, std::vector<int> parentIndices = {}) {
-    auto object = std::make_unique<standInObject>(seed);
-    for (int p : parentIndices) object->addParent(objects[static_cast<std::size_t>(p)]);
-    objects.push_back(object.get());
-    figure.addObject(std::move(object));
-    return *objects.back();
-  }
-  long updates() const {
-    long total = 0;
-    for (const standInObject* o : objects) total += o->updates;
-    return total;
-  }
-  void clearCounts() {
-    for (standInObject* o : objects) o->updates = 0;
-  }
-  std::vector<double> values() const {
-    std::vector<double> v;
-    for (const standInObject* o : objects) v.push_back(o->value);
-    return v;
-  }
-};
-
-// A chain: each object built on the one before.
-void buildChain(standInFigure& f, int n) {
-  f.add(1);
-  for (int i = 1; i < n; ++i) f.add(i, {i - 1});
-}
-
-// Rows four wide, each object built on two of the row above: the number of
-// paths doubles with every row.
-void buildLattice(standInFigure& f, int n) {
-  constexpr int width = 4;
-  for (int i = 0; i < n; ++i) {
-    if (i < width) {
-      f.add(i + 1);
-    } else {
-      const int above = i - width;
-      const int rowStart = above - above % width;
-      f.add(0.5, {above, rowStart + (above % width + 1) % width});
-    }
-  }
-}
-
 TEST(UpdatePropagation, ChainsAndLatticesUpdateEachObjectOnce) {
-  for (int n : {50, 200, 1000}) {
+  for (std::size_t n : {50u, 200u, 1000u}) {
     for (bool lattice : {false, true}) {
       standInFigure f;
-      lattice ? buildLattice(f, n) : buildChain(f, n);
+      lattice ? f.buildLattice(n) : f.buildChain(n);
       f.figure.updateAll();
-      EXPECT_EQ(f.updates(), n) << n << (lattice ? " lattice" : " chain");
+      EXPECT_EQ(f.updates(), static_cast<long>(n)) << n << (lattice ? " lattice" : " chain");
       f.clearCounts();
       f.objects.front()->seed = 7;
       f.figure.propagateUpdate(f.objects.front());
-      EXPECT_LE(f.updates(), n) << n << (lattice ? " lattice" : " chain");
+      EXPECT_LE(f.updates(), static_cast<long>(n)) << n << (lattice ? " lattice" : " chain");
     }
   }
 }
@@ -260,7 +213,7 @@ void onSmallStack(void (*work)(standInFigure&), standInFigure& figure) {
 TEST(UpdatePropagation, LongChainsNeedNoDeepStack) {
   standInFigure f;
   constexpr int length = 200'000;
-  buildChain(f, length);
+  f.buildChain(length);
   onSmallStack([](standInFigure& g) { g.figure.updateAll(); }, f);
   EXPECT_EQ(f.updates(), length);
   f.objects.front()->seed = 2;
