@@ -44,34 +44,34 @@ bool readBoundedNumber(wxString::const_iterator& it, wxString::const_iterator en
 
 // Parses the conversion after a "%"; nothing when it is not one we write.
 std::optional<conversion> readConversion(wxString::const_iterator& it, wxString::const_iterator end) {
-  conversion spec;
+  conversion directive;
   for (; it != end; ++it) {
     const wxUniChar c = *it;
     if (c == '-') {
-      spec.leftAlign = true;
+      directive.leftAlign = true;
     } else if (c == '+') {
-      spec.plusSign = true;
+      directive.plusSign = true;
     } else if (c == ' ') {
-      spec.spaceSign = true;
+      directive.spaceSign = true;
     } else if (c == '#') {
-      spec.alternate = true;
+      directive.alternate = true;
     } else if (c == '0') {
-      spec.zeroPad = true;
+      directive.zeroPad = true;
     } else {
       break;
     }
   }
-  if (!readBoundedNumber(it, end, spec.width)) return std::nullopt;
+  if (!readBoundedNumber(it, end, directive.width)) return std::nullopt;
   if (it != end && *it == '.') {
     ++it;
-    if (!readBoundedNumber(it, end, spec.precision)) return std::nullopt;
+    if (!readBoundedNumber(it, end, directive.precision)) return std::nullopt;
   }
   if (it == end) return std::nullopt;
   const wxUniChar letter = *it;
   if (letter != 'f' && letter != 'e' && letter != 'E' && letter != 'g' && letter != 'G') return std::nullopt;
-  spec.letter = static_cast<char>(letter.GetValue());
+  directive.letter = static_cast<char>(letter.GetValue());
   ++it;
-  return spec;
+  return directive;
 }
 
 std::optional<parsedLabel> parseLabel(const wxString& label) {
@@ -88,10 +88,10 @@ std::optional<parsedLabel> parseLabel(const wxString& label) {
       ++it;
       continue;
     }
-    const std::optional<conversion> spec = readConversion(it, label.end());
-    if (!spec) return std::nullopt;
+    const std::optional<conversion> directive = readConversion(it, label.end());
+    if (!directive) return std::nullopt;
     parsed.literals.push_back(literal);
-    parsed.conversions.push_back(*spec);
+    parsed.conversions.push_back(*directive);
     literal.clear();
   }
   parsed.literals.push_back(literal);
@@ -122,45 +122,45 @@ std::string generalDigits(double magnitude, int precision, bool alternate) {
   return charsOf(magnitude, std::chars_format::scientific, digits - 1);
 }
 
-std::string digitsFor(double magnitude, const conversion& spec) {
-  const int precision = spec.precision < 0 ? 6 : spec.precision;
+std::string digitsFor(double magnitude, const conversion& directive) {
+  const int precision = directive.precision < 0 ? 6 : directive.precision;
   std::string digits;
-  switch (spec.letter) {
+  switch (directive.letter) {
     case 'f': digits = charsOf(magnitude, std::chars_format::fixed, precision); break;
     case 'e':
     case 'E': digits = charsOf(magnitude, std::chars_format::scientific, precision); break;
-    default: digits = generalDigits(magnitude, precision, spec.alternate); break;
+    default: digits = generalDigits(magnitude, precision, directive.alternate); break;
   }
-  if (spec.alternate && digits.find('.') == std::string::npos) {
+  if (directive.alternate && digits.find('.') == std::string::npos) {
     const std::size_t exponent = digits.find('e');
     digits.insert(exponent == std::string::npos ? digits.size() : exponent, 1, '.');
   }
-  if (spec.letter == 'E' || spec.letter == 'G') {
+  if (directive.letter == 'E' || directive.letter == 'G') {
     for (char& c : digits)
       if (c == 'e') c = 'E';
   }
   return digits;
 }
 
-std::string formatValue(double value, const conversion& spec) {
+std::string formatValue(double value, const conversion& directive) {
   const bool finite = std::isfinite(value);
   // NaN carries no sign worth showing.
   const bool negative = !std::isnan(value) && std::signbit(value);
   std::string sign;
   if (negative) {
     sign = "-";
-  } else if (spec.plusSign) {
+  } else if (directive.plusSign) {
     sign = "+";
-  } else if (spec.spaceSign) {
+  } else if (directive.spaceSign) {
     sign = " ";
   }
-  const std::string body = finite ? digitsFor(std::fabs(value), spec) : std::isnan(value) ? "nan" : "inf";
+  const std::string body = finite ? digitsFor(std::fabs(value), directive) : std::isnan(value) ? "nan" : "inf";
   const std::size_t length = sign.size() + body.size();
-  const std::size_t width = static_cast<std::size_t>(spec.width);
+  const std::size_t width = static_cast<std::size_t>(directive.width);
   if (length >= width) return sign + body;
   const std::size_t padding = width - length;
-  if (spec.leftAlign) return sign + body + std::string(padding, ' ');
-  if (spec.zeroPad && finite) return sign + std::string(padding, '0') + body;
+  if (directive.leftAlign) return sign + body + std::string(padding, ' ');
+  if (directive.zeroPad && finite) return sign + std::string(padding, '0') + body;
   return std::string(padding, ' ') + sign + body;
 }
 
