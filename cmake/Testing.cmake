@@ -10,12 +10,17 @@ else()
   set(CURVIX_TEST_EXCLUDE EXCLUDE_FROM_ALL)
 endif()
 
-# curvix_unit_test(NAME SOURCES ... LIBS ...): a headless GoogleTest program.
+# curvix_unit_test(NAME SOURCES ... LIBS ... [TIMEOUT seconds]): a headless
+# GoogleTest program; TIMEOUT limits each of its tests.
 function(curvix_unit_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${CURVIX_TEST_EXCLUDE} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(T_TIMEOUT)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # curvix_gui_test(NAME SOURCES ... LIBS ...): a GoogleTest program that runs

@@ -1,5 +1,8 @@
 #include "coordsys/gridPropertiesReader.h"
 
+#define XML_DTD 1  // declares the entity amplification limits of the library
+#include <expat.h>
+
 #include <algorithm>
 
 #include "platform/asciiText.h"
@@ -87,6 +90,10 @@ bool collectsOwnText(const std::string& childName) {
 void XMLCALL startElement(void* userData, const XML_Char* name, const XML_Char**) {
   auto& state = *static_cast<readState*>(userData);
   const int d = state.depth++;
+  if (d >= gridNestingLimit) {
+    XML_StopParser(state.parser, XML_FALSE);
+    return;
+  }
   const std::string_view n(name);
   if (n == "gridProperties") {
     state.frames.emplace_back(d + 1);
@@ -177,6 +184,11 @@ bool readGridPropertiesText(std::string_view text, const std::function<void(cons
   XML_SetUserData(parser.get(), &state);
   XML_SetElementHandler(parser.get(), startElement, endElement);
   XML_SetCharacterDataHandler(parser.get(), characterData);
+  // Past 1 MiB of output, internal entities may not make the text more than
+  // twice as long: nested or repeated references are refused before they
+  // fill the memory (the library's own limit allows a hundredfold).
+  XML_SetBillionLaughsAttackProtectionActivationThreshold(parser.get(), 1 << 20);
+  XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser.get(), 2.0f);
   const bool parsed = parser.parseWhole(text);
   if (!state.refusal.empty()) {
     error = state.refusal;

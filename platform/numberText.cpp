@@ -99,4 +99,23 @@ bool parseInt(std::string_view text, int& value) {
   return true;
 }
 
+int parseIntPrefix(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Counted towards the negative end, which holds one more.
+  constexpr long long lowest = -2147483648LL;
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 - (text[i] - '0');
+    if (value < lowest) {
+      value = lowest;
+      if (!negative) break;
+    }
+  }
+  if (negative) return static_cast<int>(value);
+  return value == lowest ? 2147483647 : static_cast<int>(-value);
+}
+
 }  // namespace platform

@@ -40,4 +40,9 @@ bool parseDouble(std::string_view text, double& value);
 // (optional sign) that fits an int.
 bool parseInt(std::string_view text, int& value);
 
+// The integer at the start of `text` as atoi reads it (leading blanks, an
+// optional sign, decimal digits), clamped to the int range where atoi would
+// overflow; 0 when no digits start there.
+int parseIntPrefix(std::string_view text);
+
 }  // namespace platform

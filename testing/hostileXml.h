@@ -1,22 +1,42 @@
 #pragma once
 
-// XML texts that attack a reader rather than carry settings: shared by the
-// tests of every reader of outside files.
+// Texts that readers of outside XML must refuse quickly and without filling
+// the memory, shared by the tests of every reader.
 
 #include <string>
 
 namespace wxtest {
 
-// Eleven levels of entities, each ten references to the one below: some
-// 10^12 bytes once expanded, inside the element `wrapper` of root `root`.
-inline std::string entityBomb(const std::string& root, const std::string& wrapper) {
-  std::string text = "<?xml version='1.0'?><!DOCTYPE " + root + " [<!ENTITY a0 'aaaaaaaaaa'>";
+// A document type in which entity a11 stands for 10^11 characters, through
+// eleven levels of ten references each.
+inline std::string nestedEntityDoctype(const std::string& root) {
+  std::string doctype = "<!DOCTYPE " + root + " [<!ENTITY a0 'aaaaaaaaaa'>";
   for (int i = 1; i < 12; ++i) {
-    text += "<!ENTITY a" + std::to_string(i) + " '";
-    for (int k = 0; k < 10; ++k) text += "&a" + std::to_string(i - 1) + ";";
-    text += "'>";
+    doctype += "<!ENTITY a" + std::to_string(i) + " '";
+    for (int k = 0; k < 10; ++k) doctype += "&a" + std::to_string(i - 1) + ";";
+    doctype += "'>";
   }
-  return text + "]><" + root + "><" + wrapper + ">&a11;</" + wrapper + "></" + root + ">";
+  return doctype + "]>";
+}
+
+// The nested entities expanded inside the element `wrapper` of root `root`.
+inline std::string entityBomb(const std::string& root, const std::string& wrapper) {
+  return "<?xml version='1.0'?>" + nestedEntityDoctype(root) + "<" + root + "><" + wrapper + ">&a11;</" +
+         wrapper + "></" + root + ">";
+}
+
+// A document type with one entity, a, of 50,000 characters: its references
+// make a text grow quadratically with its size.
+inline std::string largeEntityDoctype(const std::string& root) {
+  return "<!DOCTYPE " + root + " [<!ENTITY a '" + std::string(50'000, 'x') + "'>]>";
+}
+
+// "&a;" again and again, `bytes` long.
+inline std::string repeatedReferences(std::size_t bytes) {
+  std::string references;
+  references.reserve(bytes + 3);
+  while (references.size() < bytes) references += "&a;";
+  return references;
 }
 
 // `depth` open elements that never close.

@@ -11,6 +11,7 @@
 
 #include "coordsys/coordAxis.h"
 #include "coordsys/gridPropertiesReader.h"
+#include "testing/hostileXml.h"
 #include "coordsys/gridPropertiesWriter.h"
 #include "platform/numberText.h"
 #include "testing/hostileXml.h"
@@ -198,12 +199,19 @@ TEST(GridPropertiesReader, AnErrorLeavesNothingForTheNextRead) {
 }
 
 TEST(GridPropertiesReader, HostileTextsAreRefused) {
+  std::string deepClosed = "<gridProperties><xmin>1</xmin></gridProperties>";
+  for (int i = 0; i < gridNestingLimit; ++i) deepClosed = "<e>" + deepClosed + "</e>";
+  const std::string repeated = wxtest::largeEntityDoctype("g") + "<gridProperties><xAxisLabel a='" +
+                               wxtest::repeatedReferences(4'000'000) + "'>&a;</xAxisLabel></gridProperties>";
+
   const struct {
     const char* what;
     std::string text;
   } cases[] = {
       {"entity expansion", wxtest::entityBomb("gridProperties", "xAxisLabel")},
       {"deep nesting, never closed", wxtest::unclosedNesting(200000)},
+      {"deep nesting, closed", deepClosed},
+      {"repeated entity expansion", repeated},
       {"empty", ""},
       {"not XML", "xmin=5"},
       {"over the size limit", "<gridProperties>" + std::string(gridTextLimit, ' ') + "</gridProperties>"},
@@ -214,6 +222,10 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
     EXPECT_FALSE(r.parsed) << c.what;
     for (const gridProperty& p : r.properties) EXPECT_LT(p.text.size(), 1000u) << c.what;
   }
+  // The deepest element, xmin, at the limit.
+  std::string deepEnough = "<gridProperties><xmin>1</xmin></gridProperties>";
+  for (int i = 2; i < gridNestingLimit; ++i) deepEnough = "<e>" + deepEnough + "</e>";
+  EXPECT_TRUE(readText(deepEnough).parsed);
 }
 
 TEST(GridPropertiesReader, ATextOverALimitIsRefusedWhole) {

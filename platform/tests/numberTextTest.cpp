@@ -1,13 +1,11 @@
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/numberText.h"
+#include "testing/commaDecimalLocale.h"
 
 using namespace platform;
 
@@ -103,17 +101,35 @@ TEST(NumberText, WholeTextsOnly) {
   }
 }
 
+TEST(NumberText, IntegerPrefixesReadAsAtoiWithoutOverflow) {
+  const struct {
+    const char* text;
+    int expected;
+  } cases[] = {
+      {"42", 42},
+      {"  -17px", -17},
+      {"+8", 8},
+      {"\t\n 3 4", 3},
+      {"007", 7},
+      {"", 0},
+      {"x1", 0},
+      {"- 1", 0},
+      {"1.9", 1},
+      {"2147483647", 2147483647},
+      {"2147483648", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-2147483649", -2147483647 - 1},
+      {"99999999999999999999999999", 2147483647},
+      {"-99999999999999999999999999", -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseIntPrefix(c.text), c.expected) << c.text;
+}
+
 // The toolkit sets the locale from the environment; a comma-decimal locale
 // must change nothing the programs read or write.
 TEST(NumberText, IgnoresACommaDecimalLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  const char* locale = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-    if ((locale = std::setlocale(LC_ALL, name))) break;
-  ASSERT_NE(locale, nullptr) << "no comma-decimal locale is installed; scripts/install-deps.sh generates one";
-  char printed[32];
-  std::snprintf(printed, sizeof printed, "%g", 1.5);
-  EXPECT_STREQ(printed, "1,5") << "the locale is not comma-decimal, so this test proves nothing";
+  const wxtest::commaDecimalLocale comma;
+  ASSERT_TRUE(comma.installed()) << "scripts/install-deps.sh generates one";
 
   EXPECT_EQ(formatGeneral(1.5), "1.5");
   EXPECT_EQ(formatFixed(-0.25, 3), "-0.250");
@@ -124,8 +140,6 @@ TEST(NumberText, IgnoresACommaDecimalLocale) {
   EXPECT_EQ(parseDoublePrefix("2.75e1", value), 6u);
   EXPECT_EQ(value, 27.5);
   EXPECT_FALSE(parseDouble("1,5", value));
-
-  std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace

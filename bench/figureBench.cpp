@@ -1,0 +1,131 @@
+// The figure model: reading a large figure file, keeping figures of stand-in
+// objects up to date, and the angle reduction that every arc test uses.
+// Needs no display: the figure works with the fixed-scale test view.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "figure/geom_figure.h"
+#include "figure/geometry.h"
+#include "figure/tests/fakeFigureView.h"
+#include "figure/tests/standInObject.h"
+
+namespace {
+
+// Groups of ten objects of every kind, each built on the group before, with
+// labels, colours and a few steps: about 1.1 MB for 10,000 objects.
+std::string generatedFigure(int objects) {
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<geomfigure title=\"Generated\">\n"
+                     "<categories><category name=\"Benchmark\"/></categories>\n"
+                     "<gridProperties><xmin>-10</xmin><xmax>10</xmax></gridProperties>\n";
+  const auto add = [&text](const std::string& element) { text += element + "\n"; };
+  for (int base = 1; base + 9 <= objects; base += 10) {
+    const auto id = [base](int k) { return std::to_string(base + k); };
+    const auto ref = [](const std::string& i) { return "<parent ref=\"" + i + "\"/>"; };
+    const std::string x = std::to_string((base % 97) * 0.1 - 4.8);
+    add("<point id=\"" + id(0) + "\" x=\"" + x + "\" y=\"1.25\" label=\"A\" colour=\"#3366cc\"/>");
+    add("<point id=\"" + id(1) + "\" x=\"2.5\" y=\"-1\" label=\"B\"/>");
+    add("<point id=\"" + id(2) + "\" constraint=\"midpoint\" label=\"M (%.2f, %.2f)\" labeldata=\"xy\">" + ref(id(0)) +
+        ref(id(1)) + "</point>");
+    add("<line id=\"" + id(3) + "\" constraint=\"pt2pt\" type=\"ray\" decoration=\"tick\">" + ref(id(0)) + ref(id(1)) +
+        "</line>");
+    add("<arc id=\"" + id(4) + "\" constraint=\"centreradius\" colour=\"steel blue\">" + ref(id(2)) + ref(id(1)) +
+        "</arc>");
+    add("<point id=\"" + id(5) + "\" constraint=\"locus\" locus=\"circle\" x=\"0\" y=\"3\">" + ref(id(4)) + "</point>");
+    add("<angle id=\"" + id(6) + "\" constraint=\"3pts\" label=\"%.1f°\">" + ref(id(0)) + ref(id(5)) + ref(id(1)) +
+        "</angle>");
+    add("<line id=\"" + id(7) + "\" constraint=\"perpendicular\" x2=\"1\" y2=\"1\">" + ref(id(5)) + ref(id(2)) +
+        "</line>");
+    add("<text id=\"" + id(8) + "\" type=\"anglesum\" x=\"-6\" y=\"4\" label=\"Σ = %.0f°\">" + ref(id(6)) + "</text>");
+    add("<point id=\"" + id(9) + "\" constraint=\"rotation\">" + ref(id(0)) + ref(id(2)) +
+        "<param val=\"1.5707963267948966\"/></point>");
+  }
+  text += "<steps>\n";
+  for (int s = 0; s < 10; ++s)
+    text += "<step drawto=\"" + std::to_string((s + 1) * objects / 10) + "\"><description>Step " + std::to_string(s) +
+            "</description><changeattr id=\"1\" name=\"label\" from=\"A\" to=\"A" + std::to_string(s) +
+            "\"/></step>\n";
+  text += "</steps>\n</geomfigure>\n";
+  return text;
+}
+
+void parseFigure(benchmark::State& state) {
+  const std::string text = generatedFigure(static_cast<int>(state.range(0)));
+  fakeFigureView view;
+  geom_figure figure;
+  figure.setView(&view);
+  for (auto _ : state) {
+    if (!figure.parse(text)) state.SkipWithError("the generated figure did not parse");
+  }
+  state.counters["objects"] = static_cast<double>(figure.getObjects().size());
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(parseFigure)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void loadFigureFile(benchmark::State& state) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("bench-figure-" + std::to_string(getpid()) + ".xml");
+  std::ofstream(file) << generatedFigure(static_cast<int>(state.range(0)));
+  fakeFigureView view;
+  geom_figure figure;
+  figure.setView(&view);
+  for (auto _ : state) {
+    if (!figure.loadFile(file.string())) state.SkipWithError("the generated figure did not load");
+  }
+  std::filesystem::remove(file);
+  state.counters["objects"] = static_cast<double>(figure.getObjects().size());
+}
+BENCHMARK(loadFigureFile)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// After the first object moved: the whole figure updated, or only what the
+// change reaches; the time and the update() calls of one pass.
+void keepUpToDate(benchmark::State& state, bool lattice, bool whole) {
+  standInFigure f;
+  const auto n = static_cast<std::size_t>(state.range(0));
+  lattice ? f.buildLattice(n) : f.buildChain(n);
+  f.figure.updateAll();
+  f.clearCounts();
+  double seed = 0;
+  for (auto _ : state) {
+    f.objects.front()->seed = ++seed;
+    if (whole) {
+      f.figure.updateAll();
+    } else {
+      f.figure.propagateUpdate(f.objects.front());
+    }
+  }
+  state.counters["updates"] = static_cast<double>(f.updates()) / static_cast<double>(state.iterations());
+}
+BENCHMARK_CAPTURE(keepUpToDate, updateAll_chain, false, true)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(keepUpToDate, updateAll_lattice, true, true)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(keepUpToDate, propagate_chain, false, false)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(keepUpToDate, propagate_lattice, true, false)->Arg(50)->Arg(200)->Arg(1000);
+
+void updateMillionChain(benchmark::State& state) {
+  standInFigure f;
+  f.buildChain(1'000'000);
+  for (auto _ : state) {
+    f.objects.front()->seed += 1;
+    f.figure.updateAll();
+  }
+}
+BENCHMARK(updateMillionChain)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void reduceAngle(benchmark::State& state, double angle) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(angle);
+    benchmark::DoNotOptimize(normalizeAngle(angle));
+  }
+}
+BENCHMARK_CAPTURE(reduceAngle, one, 1.0);
+BENCHMARK_CAPTURE(reduceAngle, huge, 1e300);
+
+}  // namespace
+
+BENCHMARK_MAIN();

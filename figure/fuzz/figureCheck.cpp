@@ -1,0 +1,149 @@
+#include "figure/fuzz/figureCheck.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "figure/geom_angle.h"
+#include "figure/geom_arc.h"
+#include "figure/geom_figure.h"
+#include "figure/geom_line.h"
+#include "figure/geom_point.h"
+#include "figure/geom_text.h"
+#include "figure/tests/fakeFigureView.h"
+
+namespace {
+
+class snapshot {
+ public:
+  snapshot& operator<<(double v) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    text.append(buffer, end);
+    text += ' ';
+    return *this;
+  }
+  snapshot& operator<<(int v) { return *this << static_cast<double>(v); }
+  snapshot& operator<<(bool v) { return *this << (v ? 1 : 0); }
+  snapshot& operator<<(const wxString& v) {
+    text += '"' + v.utf8_string() + "\" ";
+    return *this;
+  }
+  snapshot& operator<<(plotPoint p) { return *this << p.x << p.y; }
+  snapshot& operator<<(const char* tag) {
+    text += tag;
+    return *this;
+  }
+  std::string text;
+};
+
+void describe(snapshot& s, const geom_appearance& a) {
+  s << a.visible << a.cangrab << a.label << a.labeldata << a.labeloffx << a.labeloffy << a.labelalignment
+    << a.autoLabelPosition << a.colour.IsOk() << a.linestyle << a.decoration << a.tickcount << a.parallelcount
+    << a.trace << a.eqanglemarker << a.wraplabels << a.font.GetPointSize();
+  if (a.colour.IsOk())
+    s << static_cast<int>(a.colour.Red()) << static_cast<int>(a.colour.Green()) << static_cast<int>(a.colour.Blue());
+}
+
+void describe(snapshot& s, const geom_obj& o) {
+  s << "\nobject " << o.getType() << o.getSubtype() << o.getId() << o.isValid();
+  s << "params ";
+  for (double p : o.getParams()) s << p;
+  s << "parents ";
+  for (const geom_obj* p : o.getParents()) s << p->getId() << p->listPosition();
+  describe(s, o.appearance);
+  if (const auto* p = dynamic_cast<const geom_point*>(&o)) s << p->getPosition() << p->getConstraint() << p->getLocus();
+  if (const auto* l = dynamic_cast<const geom_line*>(&o)) s << l->getP1() << l->getP2() << l->getConstraint() << l->getLocus();
+  if (const auto* a = dynamic_cast<const geom_arc*>(&o))
+    s << a->getCentre() << a->getRadius() << a->getStart() << a->getEnd() << a->getConstraint();
+  if (const auto* g = dynamic_cast<const geom_angle*>(&o))
+    s << g->getVertex() << g->getStart() << g->getEnd() << g->getConstraint();
+  if (const auto* t = dynamic_cast<const geom_text*>(&o)) s << t->getPosition() << t->getValue();
+}
+
+// The figure as a parse leaves it: title, categories, objects, then the record
+// of each step. Reaching a step's record walks the steps, which moves the
+// objects, so they are described first; the walk ends back at step 0.
+std::string describeParsed(geom_figure& figure) {
+  snapshot s;
+  s << "title " << figure.getTitle() << "categories ";
+  for (const wxString& c : figure.getCategories()) s << c;
+  for (const auto& object : figure.getObjects()) describe(s, *object);
+  s << "\nsteps " << figure.getStepCount() << figure.getCurrentStepIndex();
+  for (int i = 0; i < figure.getStepCount() && figure.gotoStep(i); ++i) {
+    const geom_step& step = *figure.getCurrentStep();
+    s << "\nstep " << step.allowdrag << step.drawfrom << step.drawto << step.cleartrace << step.description;
+    for (const geom_attr_change& c : step.attrChanges) s << "attr " << c.id << c.name << c.from << c.to;
+    for (const geom_parent_change& c : step.parentChanges) {
+      s << "parents " << c.id << "from ";
+      for (int id : c.from) s << id;
+      s << "to ";
+      for (int id : c.to) s << id;
+    }
+  }
+  figure.gotoStep(0);
+  return s.text;
+}
+
+struct readAttempt {
+  bool parsed = false;
+  int errors = 0;
+  std::string described;
+};
+
+readAttempt readInto(geom_figure& figure, std::string_view text, const int& errors) {
+  readAttempt attempt;
+  const int errorsBefore = errors;
+  attempt.parsed = figure.parse(text);
+  attempt.errors = errors - errorsBefore;
+  attempt.described = describeParsed(figure);
+  return attempt;
+}
+
+}  // namespace
+
+std::string checkFigureText(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  fakeFigureView view;
+  int errors = 0;
+  geom_figure figure;
+  figure.setView(&view);
+  figure.setErrorReporter([&errors](const wxString&) { ++errors; });
+
+  const readAttempt first = readInto(figure, text, errors);
+  if (first.errors > 1) return "more than one error reported for one parse";
+  if (first.errors == 1 && first.parsed) return "a parse that reported an error succeeded";
+  if (first.errors == 0 && first.parsed == figure.getObjects().empty())
+    return "a well-formed text parsed as a figure without objects, or the other way round";
+
+  const readAttempt again = readInto(figure, text, errors);
+  if (again.parsed != first.parsed || again.errors != first.errors) return "the second parse ended differently";
+  if (again.described != first.described) return "parsing the text again gave another figure";
+
+  geom_figure fresh;
+  fresh.setView(&view);
+  int freshErrors = 0;
+  fresh.setErrorReporter([&freshErrors](const wxString&) { ++freshErrors; });
+  if (readInto(fresh, text, freshErrors).described != first.described) return "a new figure read the text differently";
+
+  // Every step forward and back, updates, hit tests and drags.
+  figure.lastStep();
+  while (figure.previousStep()) {
+  }
+  figure.updateAll();
+  for (int x = -7; x <= 7; x += 2)
+    for (int y = -5; y <= 5; y += 2) figure.hitTest(x, y, 0.04);
+  for (const auto& object : figure.getObjects()) {
+    if (!object->appearance.visible || !object->appearance.cangrab) continue;
+    figure.setDragObject(object.get());
+    figure.dragObject(0, 0, 1.5, -0.5);
+    figure.dragObject(1.5, -0.5, 1e300, -1e300);
+    figure.updateAll();
+  }
+  figure.clearDragObject();
+
+  if (first.parsed) {
+    figure.firstStep();
+    if (describeParsed(figure) != first.described) return "reloading the figure gave another figure";
+  }
+  return {};
+}

@@ -1,0 +1,204 @@
+#include "figure/geom_figure.h"
+
+#include <climits>
+
+#include <wx/brush.h>
+#include <wx/dcmemory.h>
+
+#include "figure/coordSysFigureView.h"
+
+namespace {
+
+using geom::objectType;
+
+bool isType(const geom_obj& object, objectType type) { return object.getType() == static_cast<int>(type); }
+
+// Pictures are drawn 700 units wide and scaled to the bitmap.
+constexpr int pictureUnits = 700;
+
+}  // namespace
+
+geom_figure::geom_figure() { reset(true); }
+
+geom_figure::geom_figure(coordSys* window_) : geom_figure() { setCoordSys(window_); }
+
+geom_figure::~geom_figure() { reset(true); }
+
+int geom_figure::addObject(std::unique_ptr<geom_obj> object) {
+  if (!object) return 0;
+  if (object->getId() == 0) {
+    // Saturates: past the largest int, new objects share the last id.
+    if (lastId < INT_MAX) ++lastId;
+    object->id = lastId;
+  }
+  object->figure = this;
+  object->position = static_cast<int>(objects.size());
+  const int id = object->getId();
+  if (idIndexCurrent) idIndex.try_emplace(id, object.get());
+  objects.push_back(std::move(object));
+  dependencies.invalidate();
+  return id;
+}
+
+void geom_figure::rebuildIdIndex() const {
+  idIndex.clear();
+  for (const auto& object : objects) idIndex.try_emplace(object->getId(), object.get());
+  idIndexCurrent = true;
+}
+
+geom_obj* geom_figure::findObject(int id) const {
+  if (!idIndexCurrent) rebuildIdIndex();
+  const auto found = idIndex.find(id);
+  return found == idIndex.end() ? nullptr : found->second;
+}
+
+std::vector<geom_obj*> geom_figure::findObjects(const std::vector<int>& ids) const {
+  std::vector<geom_obj*> found;
+  for (int id : ids)
+    if (geom_obj* object = findObject(id)) found.push_back(object);
+  return found;
+}
+
+std::vector<geom_obj*> geom_figure::getObjectsById(const std::vector<int>& ids) const {
+  std::vector<geom_obj*> found = findObjects(ids);
+  if (found.size() != ids.size()) found.clear();
+  return found;
+}
+
+void geom_figure::updateAll() { dependencies.updateAll(objects); }
+
+void geom_figure::propagateUpdate(geom_obj* object) {
+  if (object && object->listedIn(this)) dependencies.propagateFrom(objects, *object);
+}
+
+std::vector<geom_obj*> geom_figure::objectsToDraw(int from, int to) const {
+  const geom_step* step = getCurrentStep();
+  bool limited = false;
+  int upper = 0;
+  if (to == 0) {
+    if (step && step->drawto != -1) {
+      limited = true;
+      upper = step->drawto;
+    }
+  } else if (to > 0) {
+    limited = true;
+    upper = to;
+  }
+  int lower = 1;
+  if (from == 0) {
+    if (step) lower = step->drawfrom;
+  } else if (from > 0) {
+    lower = from;
+  }
+
+  std::vector<geom_obj*> drawn;
+  const auto pass = [&](auto belongs) {
+    for (const auto& object : objects) {
+      const int id = object->getId();
+      if (belongs(*object) && id >= lower && (!limited || id <= upper)) drawn.push_back(object.get());
+    }
+  };
+  // Angle marks under everything, points on top.
+  pass([](const geom_obj& o) { return isType(o, objectType::angle); });
+  pass([](const geom_obj& o) { return !isType(o, objectType::angle) && !isType(o, objectType::point); });
+  pass([](const geom_obj& o) { return isType(o, objectType::point); });
+  return drawn;
+}
+
+void geom_figure::draw(wxDC& dc, int from, int to) {
+  for (geom_obj* object : objectsToDraw(from, to)) object->draw(dc);
+}
+
+geom_obj* geom_figure::hitTest(double x, double y, double tolerance) const {
+  int lower = 1;
+  bool limited = false;
+  int upper = 0;
+  if (const geom_step* step = getCurrentStep()) {
+    if (!step->allowdrag) return nullptr;
+    lower = step->drawfrom;
+    limited = step->drawto != -1;
+    upper = step->drawto;
+  }
+  geom_obj* result = nullptr;
+  for (const auto& object : objects) {
+    const int id = object->getId();
+    if (!object->appearance.visible || !object->appearance.cangrab || id < lower || (limited && id > upper)) continue;
+    if (!object->hitTest(x, y, tolerance)) continue;
+    // Points win over everything else.
+    if (isType(*object, objectType::point) || !result || !isType(*result, objectType::point)) result = object.get();
+  }
+  return result;
+}
+
+wxBitmap geom_figure::renderBitmap(int width, int height, int step) {
+  if (width <= 0 || height <= 0 || !view) return wxNullBitmap;
+  view->setDrawSize(pictureUnits, static_cast<int>(static_cast<long long>(height) * pictureUnits / width));
+  view->updateView();
+  wxBitmap picture(width, height, 24);
+  wxMemoryDC dc(picture);
+  const int remembered = currentStep;
+  if (step >= 1) {
+    gotoStep(step);
+  } else {
+    lastStep();
+  }
+  // Cleared rather than covered by a rectangle: the toolkit's smoothed
+  // rectangle leaves the last row and column a little grey.
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  const double scale = static_cast<double>(width) / pictureUnits;
+  dc.SetUserScale(scale, scale);
+  draw(dc, 0, 0);
+  gotoStep(remembered);
+  dc.SelectObject(wxNullBitmap);
+  return picture;
+}
+
+clipRect geom_figure::getViewRect() const {
+  if (!view) return clipRect();
+  return clipRect(view->getVisibleXmin(), view->getVisibleYmin(), view->getVisibleXmax(), view->getVisibleYmax());
+}
+
+void geom_figure::setCoordSys(coordSys* window_) {
+  windowView = window_ ? std::make_unique<coordSysFigureView>(*window_) : nullptr;
+  window = window_;
+  view = windowView.get();
+}
+
+void geom_figure::setView(figureView* view_) {
+  windowView.reset();
+  window = nullptr;
+  view = view_;
+}
+
+void geom_figure::dragObject(double oldX, double oldY, double newX, double newY) {
+  if (dragTarget) dragTarget->drag(oldX, oldY, newX, newY);
+}
+
+void geom_figure::reset(bool clearSource) {
+  // The objects go first: nothing may point at them afterwards.
+  dragTarget = nullptr;
+  readObject.reset();
+  objects.clear();
+  idIndex.clear();
+  idIndexCurrent = true;
+  dependencies.invalidate();
+  steps.clear();
+  categories.clear();
+  title = wxS("Untitled Geometry Figure");
+  currentStep = 0;
+  stepCount = 0;
+  lastId = 0;
+  readStep.reset();
+  readParentChange.reset();
+  inFigure = inCategories = inSteps = inDescription = inChangeParent = inFrom = inTo = false;
+  if (view) view->clearMarkedPoints();
+  if (clearSource) source.clear();
+}
+
+void geom_figure::reload() {
+  reset(false);
+  if (source.empty()) return;
+  const std::string text = source;  // parse replaces source on success
+  parse(text);
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+// The figure document: the objects read from one figure file, its title and
+// categories, and its teaching steps. It moves between steps, keeps every
+// object up to date after a change, chooses what is drawn and grabbed, and
+// renders previews. It has no window of its own: it is bound to a view that
+// supplies the transforms, the trace marks and the grid settings.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/string.h>
+
+#include "figure/clipRect.h"
+#include "figure/figureView.h"
+#include "figure/geom_obj.h"
+#include "figure/geom_step.h"
+#include "figure/updateOrder.h"
+
+class coordSys;
+
+// Files larger than this are refused: no figure comes near it.
+inline constexpr std::size_t figureTextLimit = 16 * 1024 * 1024;
+// Elements nested deeper than this are refused; a figure needs six levels.
+inline constexpr int figureNestingLimit = 256;
+inline constexpr std::size_t figureObjectLimit = 1'000'000;
+
+// Receives the text of each reader error ("Parse error at line ...").
+using figureErrorReporter = std::function<void(const wxString& message)>;
+
+class geom_figure {
+ public:
+  using objectList = std::vector<std::unique_ptr<geom_obj>>;
+
+  geom_figure();
+  explicit geom_figure(coordSys* window);
+  ~geom_figure();
+  geom_figure(const geom_figure&) = delete;
+  geom_figure& operator=(const geom_figure&) = delete;
+
+  wxString getTitle() const { return title; }
+  void setTitle(const wxString& text) { title = text; }
+  std::vector<wxString> getCategories() const { return categories; }
+  void setCategories(const std::vector<wxString>& names) { categories = names; }
+  void addCategory(const wxString& name) { categories.push_back(name); }
+
+  // Takes the object and appends it; an object without an id gets the next
+  // one after the largest seen. Returns the id.
+  int addObject(std::unique_ptr<geom_obj> object);
+  const objectList& getObjects() const { return objects; }
+  // The first object in list order with the id, or null.
+  geom_obj* findObject(int id) const;
+  // The objects of the ids that name one, in the order of the ids.
+  std::vector<geom_obj*> findObjects(const std::vector<int>& ids) const;
+  // The objects of all the ids in order, or nothing when any id names none.
+  std::vector<geom_obj*> getObjectsById(const std::vector<int>& ids) const;
+
+  // Updates every object once, each after the objects it is built from.
+  void updateAll();
+  // Updates one object and, when it changed, what its change reaches, each
+  // once and after its parents; points held on a magnetic locus are left.
+  void propagateUpdate(geom_obj* object);
+
+  // Draws the objects of a range of ids: angles, then lines, arcs and texts,
+  // then points. 0 takes a limit from the current step; a negative `to`
+  // means no upper limit and a negative `from` means 1.
+  void draw(wxDC& dc, int from, int to);
+  std::vector<geom_obj*> objectsToDraw(int from, int to) const;
+  // The object to grab at a world point: the last point hit in list order,
+  // else the last other object hit; null when the step allows no dragging.
+  geom_obj* hitTest(double x, double y, double tolerance) const;
+  // The figure at `step` (the last one when below 1) on white, without grid
+  // or axes; a null bitmap without a view or for a size that is not positive.
+  wxBitmap renderBitmap(int width, int height, int step);
+  // The visible world rectangle of the view, for clipping lines.
+  clipRect getViewRect() const;
+
+  // Binds the view once. The figure never deletes it, and it must outlive
+  // the figure, which clears its trace marks on every reset, the last one
+  // included. A coordSys window is reached through an adapter the figure owns.
+  void setCoordSys(coordSys* window_);
+  coordSys* getCoordSys() const { return window; }
+  void setView(figureView* view_);
+  figureView* getView() const { return view; }
+
+  void setDragObject(geom_obj* object) { dragTarget = object; }
+  void clearDragObject() { dragTarget = nullptr; }
+  void dragObject(double oldX, double oldY, double newX, double newY);
+
+  // Empties the document: objects, steps, categories, title, reader state and
+  // the view's trace marks; the source text stays unless `clearSource`.
+  void reset(bool clearSource);
+  // Reads the source text again: the figure as the file gave it.
+  void reload();
+
+  bool nextStep();
+  bool previousStep();
+  bool firstStep();
+  void lastStep();
+  // Walks one step at a time to step n; true when it is there afterwards.
+  bool gotoStep(int n);
+  void showFirstStep();
+  void showNextStep();
+  void showPreviousStep();
+  void applyAttrChange(int id, const wxString& name, const wxString& value);
+  void applyParentChange(int id, const std::vector<int>& ids);
+  bool isFirstStep() const { return currentStep == 0; }
+  bool isLastStep() const { return stepCount == currentStep + 1; }
+  int getStepCount() const { return stepCount; }
+  int getCurrentStepIndex() const { return currentStep; }
+  const geom_step* getCurrentStep() const;
+  wxString stepDescription() const;
+
+  // Reads a figure file: only a regular file within the size limit. The
+  // view's grid settings are applied from it first.
+  bool loadFile(const wxString& path);
+  // True when the text parsed without an XML error and gave at least one
+  // object. Errors go to the reporter, once per parse.
+  bool parse(std::string_view text);
+  void startElement(const std::string& name, const std::vector<xmlAttribute>& attributes);
+  void endElement(const std::string& name);
+  void characterData(const wxString& text);
+  // Replaces where reader errors go; an empty reporter restores the
+  // "Parse Error" message box.
+  void setErrorReporter(figureErrorReporter reporter_);
+  void reportError(const wxString& message) const;
+
+ private:
+  friend class geom_obj;
+
+  // Called by objects of this figure whose parents or id changed.
+  void parentsChanged() { dependencies.invalidate(); }
+  void idsChanged() { idIndexCurrent = false; }
+  void rebuildIdIndex() const;
+  // After a step move by the buttons: trace marks cleared where the new step
+  // asks for it, and a repaint.
+  void showMovedStep(bool moved);
+
+  objectList objects;
+  geom_obj* dragTarget = nullptr;
+  coordSys* window = nullptr;
+  std::unique_ptr<figureView> windowView;
+  figureView* view = nullptr;
+  int lastId = 0;
+
+  std::unique_ptr<geom_obj> readObject;
+  std::unique_ptr<geom_step> readStep;
+  std::unique_ptr<geom_parent_change> readParentChange;
+  bool inFigure = false;
+  bool inCategories = false;
+  bool inSteps = false;
+  bool inDescription = false;
+  bool inChangeParent = false;
+  bool inFrom = false;
+  bool inTo = false;
+
+  std::string source;
+  std::vector<wxString> categories;
+  wxString title;
+  std::vector<geom_step> steps;
+  int currentStep = 0;
+  int stepCount = 0;
+
+  geom::dependencyGraph dependencies;
+  mutable std::unordered_map<int, geom_obj*> idIndex;
+  mutable bool idIndexCurrent = true;
+  int writeBackDepth = 0;
+  figureErrorReporter reporter;
+};

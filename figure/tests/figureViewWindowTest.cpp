@@ -1,0 +1,138 @@
+// The figure on a display: the preview bitmap, and a real coordSys window
+// reached through the figure's view interface.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/brush.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/pen.h>
+
+#include "coordsys/coordSys.h"
+#include "figure/geom_figure.h"
+#include "figure/tests/fakeFigureView.h"
+#include "testing/wxTestSupport.h"
+
+namespace {
+
+// Draws a filled black square over world (x, x + 0.2) x (y - 0.2, y).
+class squareObject : public geom_obj {
+ public:
+  squareObject(int id_, double x_, double y_) : geom_obj(geom::objectType::point), x(x_), y(y_) { id = id_; }
+  void drag(double, double, double, double) override {}
+  bool update() override { return false; }
+  void constrain() override {}
+  void draw(wxDC& dc) override {
+    const figureView& view = *getFigure()->getView();
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(view.toPixelX(x), view.toPixelY(y), view.toPixelLengthX(0.2), view.toPixelLengthY(0.2));
+  }
+  bool hitTest(double, double, double) const override { return false; }
+
+  double x, y;
+};
+
+bool isWhite(const wxImage& image, int x, int y) {
+  return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
+}
+
+TEST(FigurePicture, TheLastStepScaledToTheBitmap) {
+  fakeFigureView view;  // outlives the figure bound to it
+  geom_figure figure;
+  figure.setView(&view);
+  figure.parse("<geomfigure><steps><step drawto='1'/><step drawto='1'/><step drawto='1'/><step/></steps></geomfigure>");
+  figure.addObject(std::make_unique<squareObject>(1, -7, 5));  // the top left corner
+  figure.addObject(std::make_unique<squareObject>(2, 0, 0));   // drawn in the last step only
+  figure.gotoStep(1);
+
+  const wxBitmap picture = figure.renderBitmap(200, 125, 0);
+  ASSERT_TRUE(picture.IsOk());
+  EXPECT_EQ(picture.GetSize(), wxSize(200, 125));
+  EXPECT_EQ(view.drawSize, wxSize(700, 437));
+  EXPECT_EQ(view.viewUpdates, 1);
+  EXPECT_EQ(figure.getCurrentStepIndex(), 1) << "the figure goes back to its step";
+  const wxImage image = picture.ConvertToImage();
+  // 700 drawing units on 200 pixels: the world origin at (100, 71.4).
+  EXPECT_FALSE(isWhite(image, 1, 1));
+  EXPECT_FALSE(isWhite(image, 101, 72));
+  EXPECT_TRUE(isWhite(image, 104, 75));
+  EXPECT_TRUE(isWhite(image, 199, 124)) << "the whole bitmap white, to its last pixel";
+
+  const wxImage second = figure.renderBitmap(200, 125, 2).ConvertToImage();
+  EXPECT_FALSE(isWhite(second, 1, 1));
+  EXPECT_TRUE(isWhite(second, 101, 72)) << "step 2 draws id 1 only";
+}
+
+struct frameWithView {
+  frameWithView() {
+    frame = new wxFrame(nullptr, wxID_ANY, "figure");
+    window = new coordSys(frame, wxID_ANY, wxDefaultPosition, wxSize(700, 500), 0, "view");
+    frame->Show();
+  }
+  ~frameWithView() { frame->Destroy(); }
+  frameWithView(const frameWithView&) = delete;
+  frameWithView& operator=(const frameWithView&) = delete;
+
+  wxFrame* frame;
+  coordSys* window;
+};
+
+TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
+  frameWithView f;
+  geom_figure figure(f.window);
+  ASSERT_EQ(figure.getCoordSys(), f.window);
+  figureView& view = *figure.getView();
+  EXPECT_EQ(view.toPixelX(1.5), f.window->toPixelX(1.5));
+  EXPECT_EQ(view.toPixelY(-2), f.window->toPixelY(-2));
+  EXPECT_EQ(view.toWorldX(40), f.window->toWorldX(40));
+  EXPECT_EQ(view.toWorldLengthY(7), f.window->toWorldLengthY(7));
+  EXPECT_EQ(view.toPixelLengthX(0.5), f.window->toPixelLengthX(0.5));
+  EXPECT_EQ(figure.getViewRect().ymax, f.window->getVisibleYmax());
+
+  const auto file = std::filesystem::temp_directory_path() / ("figure-view-" + std::to_string(getpid()) + ".xml");
+  std::ofstream(file) << "<geomfigure><gridProperties><xmin>-3</xmin><xmax>3</xmax></gridProperties>"
+                         "<point/></geomfigure>";
+  EXPECT_TRUE(figure.loadFile(file.string()));
+  std::filesystem::remove(file);
+  EXPECT_EQ(f.window->getXmin(), -3) << "the file's grid settings";
+  EXPECT_EQ(f.window->getXmax(), 3);
+  EXPECT_EQ(figure.getViewRect().xmax, f.window->getVisibleXmax());
+
+  markedPoint mark;
+  const int id = view.addMarkedPoint(mark);
+  figure.reset(false);
+  EXPECT_FALSE(f.window->removeMarkedPoint(id)) << "the reset removed the mark";
+
+  const wxSize extent = view.textExtent("fg", geom_appearance().font);
+  EXPECT_GT(extent.x, 0);
+  EXPECT_GT(extent.y, 0);
+  view.setDrawSize(700, 437);
+  EXPECT_EQ(f.window->getDrawSize(), wxSize(700, 437));
+  view.refresh();
+  wxtest::flushEvents();
+}
+
+TEST(FigureReaderErrors, GoToAParseErrorBoxUnlessTheOwnerTakesThem) {
+  wxtest::MessageBoxRecorder boxes;
+  geom_figure figure;
+  EXPECT_FALSE(figure.parse("<geomfigure><point>"));
+  ASSERT_EQ(boxes.messages().size(), 1u);
+  EXPECT_EQ(boxes.messages()[0].caption, "Parse Error");
+  EXPECT_EQ(boxes.messages()[0].text, "Parse error at line 1, column 19:\nno element found");
+  EXPECT_EQ(boxes.messages()[0].style, wxOK | wxCENTRE);
+
+  std::vector<wxString> taken;
+  figure.setErrorReporter([&taken](const wxString& message) { taken.push_back(message); });
+  figure.parse("<geomfigure>");
+  EXPECT_EQ(taken.size(), 1u);
+  figure.setErrorReporter({});
+  figure.parse("");
+  EXPECT_EQ(boxes.messages().size(), 2u) << "an empty reporter brings the box back";
+}
+
+}  // namespace
