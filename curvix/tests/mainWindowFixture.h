@@ -3,12 +3,16 @@
 // Curvix's main window made and shown as start-up makes it, laid out on the
 // display, and destroyed after the test; and the events a user's clicks send.
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
 #include "coordsys/coordSysProperties.h"
 #include "curvix/curvixApp.h"
 #include "curvix/graphFrame.h"
+#include "expression/angleMode.h"
 #include "testing/wxTestSupport.h"
 
 inline GraphFrame* openMainWindow(const wxString& graphFilePath) {
@@ -16,15 +20,36 @@ inline GraphFrame* openMainWindow(const wxString& graphFilePath) {
                                wxDEFAULT_FRAME_STYLE);
   showMainWindow(*frame, false);
   wxtest::runEventLoopUntil([frame] { return frame->graphView->GetClientSize().x > 0; });
+  // Size events come in a burst; the view's last one ends what it started.
+  wxtest::flushEvents();
   return frame;
+}
+
+inline void closeMainWindow(GraphFrame* frame) {
+  if (!wxPendingDelete.Member(frame)) frame->Destroy();
+  wxtest::flushEvents();
+  // A test that switched to degrees leaves the next one in radians.
+  angleMode = 0;
+}
+
+// The labels of the displayed-functions list, top row first.
+inline std::vector<wxString> rowLabels(const GraphFrame& frame) {
+  std::vector<wxString> labels;
+  for (long row = 0; row < frame.displayedList->GetItemCount(); ++row) {
+    labels.push_back(frame.displayedList->GetItemText(row));
+  }
+  return labels;
+}
+
+inline std::vector<wxString> entries(const wxItemContainerImmutable& box) {
+  std::vector<wxString> all;
+  for (unsigned i = 0; i < box.GetCount(); ++i) all.push_back(box.GetString(i));
+  return all;
 }
 
 class MainWindow : public testing::Test {
  protected:
-  ~MainWindow() override {
-    if (!wxPendingDelete.Member(frame)) frame->Destroy();
-    wxtest::flushEvents();
-  }
+  ~MainWindow() override { closeMainWindow(frame); }
 
   // A button click.
   void click(wxButton* button) {
@@ -51,6 +76,19 @@ class MainWindow : public testing::Test {
     frame->toolBar->OnLeftClick(id, frame->toolBar->GetToolState(id));
   }
 
+  // The text typed into the expression box and the domain fields, then Plot.
+  void plot(const wxString& text, const wxString& min = "", const wxString& max = "") {
+    frame->expressionBox->ChangeValue(text);
+    frame->domainMinText->ChangeValue(min);
+    frame->domainMaxText->ChangeValue(max);
+    click(frame->plotButton);
+  }
+
+  // The data set of a list row.
+  const dataSet* curveOfRow(long row) const {
+    return frame->graphView->getDataSet(frame->recordOfRow(row)->dataSetId);
+  }
+
   int propertiesWindows() const {
     int count = 0;
     for (wxWindow* child : frame->graphView->GetChildren()) {
@@ -60,4 +98,10 @@ class MainWindow : public testing::Test {
   }
 
   GraphFrame* frame = openMainWindow("");
+};
+
+// Drawing is traced only in tests about tracing.
+class QuickWindow : public MainWindow {
+ protected:
+  QuickWindow() { frame->drawSlowly = false; }
 };
