@@ -12,12 +12,13 @@ void GraphFrame::onRemove(wxCommandEvent&) {
   pendingCurveId = 0;
   pendingAnimationId = 0;
   if (displayedList->GetItemCount() == 0) return;
-  if (displayedList->GetSelectedItemCount() == 0) {
+  // Asked row by row: this toolkit's count of selected rows can lag behind
+  // a deletion.
+  const auto firstSelected = [this] { return displayedList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); };
+  if (firstSelected() < 0) {
     removeRow(0);
   } else {
-    for (long row; (row = displayedList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) >= 0;) {
-      removeRow(row);
-    }
+    for (long row; (row = firstSelected()) >= 0;) removeRow(row);
   }
   // Rows derived from a removed function still use it, so functions go only
   // with the last row.
