@@ -107,10 +107,9 @@ BENCHMARK(BM_UpdateView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new BenchApp);
   if (!wxEntryStart(argc, argv)) return 1;
   wxTheApp->CallOnInit();
   benchmark::RunSpecifiedBenchmarks();

@@ -10,9 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "coordsys/plotRecords.h"
-#include "expression/interval.h"
 #include "graphmodel/graphFunction.h"
-#include "graphmodel/quadCellWalker.h"
 
 // Heap bytes in use and their peak, for the memory column.
 namespace {
@@ -43,48 +41,6 @@ struct View {
   int cols, rows;
 };
 
-// The cells the plot evaluates, counted by walking the same quadtree: one
-// interval evaluation each.
-long long intervalEvaluations(GraphFunction& f, double xmin, double xmax, double ymin, double ymax,
-                              View v) {
-  const int n = v.cols < v.rows ? v.cols : v.rows;
-  const int wide = v.cols < v.rows ? v.rows : v.cols;
-  const double factor = static_cast<double>(wide - n) / (2.0 * n);
-  if (v.cols < v.rows) {
-    const double d = (xmax - xmin) * factor;
-    xmin -= d;
-    xmax += d;
-  } else if (v.cols > v.rows) {
-    const double d = (ymax - ymin) * factor;
-    ymin -= d;
-    ymax += d;
-  }
-  const double hx = (xmax - xmin) / wide * 0.5;
-  QuadCellWalker walker;
-  walker.start(xmin, xmax, ymin, ymax);
-  double l, r, b, t;
-  walker.cell(&l, &r, &b, &t);
-  long long cells = 0;
-  long long dots = 0;  // the plot stops at a million
-  for (;;) {
-    ++cells;
-    f.first.setVariable('x', Interval(l, r));
-    f.first.setVariable('y', Interval(b, t));
-    Interval range;
-    f.first.evaluateInterval(&range);
-    const int holds = range.contains(0);
-    if (holds != 0 && r - l > hx) {
-      walker.descend(&l, &r, &b, &t);
-      continue;
-    }
-    if (holds == 1 && range.nanClass() == 0 && range.infinityClass() == 0 && ++dots >= 1000000) break;
-    bool moved = walker.nextSibling(&l, &r, &b, &t);
-    while (!moved && walker.ascend(&l, &r, &b, &t)) moved = walker.nextSibling(&l, &r, &b, &t);
-    if (!moved || cells >= 8000000) break;
-  }
-  return cells;
-}
-
 bool goOn(int) { return true; }
 
 void BM_Implicit(benchmark::State& state, const char* text) {
@@ -93,18 +49,20 @@ void BM_Implicit(benchmark::State& state, const char* text) {
   f.set(text);
   dataSet curve;
   long long peak = 0;
+  long long evaluations = 0;
   for (auto _ : state) {
     curve.clearRuns();
     curve.runs.shrink_to_fit();
+    evaluations = 0;
     const long long before = liveBytes;
     peakBytes = before;
-    if (f.computeImplicit(-5, 5, -5, 5, view.cols, view.rows, &curve, goOn) != 0)
+    if (f.computeImplicit(-5, 5, -5, 5, view.cols, view.rows, &curve, goOn, &evaluations) != 0)
       state.SkipWithError("implicit plot failed");
     peak = peakBytes - before;
     benchmark::DoNotOptimize(curve.runs.data());
   }
   state.counters["dots"] = curve.getPointCount();
-  state.counters["intervalEvals"] = static_cast<double>(intervalEvaluations(f, -5, 5, -5, 5, view));
+  state.counters["intervalEvals"] = static_cast<double>(evaluations);
   state.counters["peakKiB"] = static_cast<double>(peak) / 1024;
 }
 #define IMPLICIT_SIZES ->Args({556, 433})->Args({1920, 1080})->Unit(benchmark::kMillisecond)

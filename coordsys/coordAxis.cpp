@@ -47,27 +47,27 @@ bool coordAxis::setRange(double minValue, double maxValue) {
 }
 
 bool coordAxis::setTickUnit(double u) {
-  if (!(u > 0) || !std::isfinite(u)) return false;
+  if (!coordsys::isValidTickUnit(u)) return false;
   tickUnit = u;
   autoScale = false;
   return true;
 }
 
 bool coordAxis::setMinorTickUnit(double u) {
-  if (!(u > 0) || !std::isfinite(u)) return false;
+  if (!coordsys::isValidTickUnit(u)) return false;
   minorTickUnit = u;
   minorAutoScale = false;
   return true;
 }
 
 bool coordAxis::setMaxTicks(int n) {
-  if (n < 2 || n > maxTicksLimit) return false;
+  if (!coordsys::isValidMaxTicks(n)) return false;
   maxTicks = n;
   return true;
 }
 
 bool coordAxis::setMaxMinorTicks(int n) {
-  if (n < 2) return false;
+  if (!coordsys::isValidMaxMinorTicks(n)) return false;
   maxMinorTicks = n;
   return true;
 }

@@ -8,11 +8,11 @@
 
 #include <wx/string.h>
 
+#include "coordsys/settingLimits.h"
+
 class coordAxis {
  public:
-  // More major intervals than this are never asked for: each one costs a
-  // label to measure and draw on every paint.
-  static constexpr int maxTicksLimit = 1000;
+  static constexpr int maxTicksLimit = coordsys::maxTicksLimit;
   // A fixed unit tiny against the range would list more ticks than any
   // drawing can show; such a list comes back empty instead.
   static constexpr double tickCountLimit = 10000;

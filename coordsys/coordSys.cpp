@@ -1,77 +1,17 @@
 #include "coordsys/coordSys.h"
 
-#include <numbers>
-
 #include "coordsys/labelPositions.h"
 #include "coordsys/rangeClamp.h"
+#include "coordsys/trigScale.h"
 
 coordSys::coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                   const wxString& name)
-    : wxWindow(),
-      axisIntersection{0, 0},
-      traceRun(),
-      tracePoint(),
-      tracePointSpacing(1.0),
-      zoomHistory(),
-      savedZoomHistory(),
-      lastZoomView{0, 0, 0, 0},
-      defaultView{0, 0, 0, 0},
-      zoomBoxStart(0, 0),
-      zoomBoxSize(0, 0),
-      tracedDataSetId(0) {
-  Create(parent, id, pos, size, style, name);
-
-  xAxis = new coordAxis;
-  yAxis = new coordAxis;
-  xmin = -5;
-  xmax = 5;
+                   const wxString& name) {
+  setGridSettings(gridSettings{});
+  // The visible range starts as the stored one, until the first updateView.
   xAxis->setRange(xmin, xmax);
-  xAxis->label = "x";
-  ymin = -5;
-  ymax = 5;
-  fontSize = 12;
   yAxis->setRange(ymin, ymax);
-  yAxis->label = "y";
-
-  gridStyle = 3;
-  xTickLabelPosition = 1;
-  yTickLabelPosition = 4;
-  xAxisLabelPosition = 10;
-  yAxisLabelPosition = 10;
-  logicalFunction = wxAND;
-  zoomKeysDisabled = false;
-  xTrigScale = false;
-  yTrigScale = false;
-  equalScaling = false;
-  originAlwaysViewable = false;
-  axesAlwaysViewable = true;
-  customXTickLabelsOn = false;
-  customYTickLabelsOn = false;
-  doubleBuffered = true;
-  drawSize = wxDefaultSize;
-
-  traceTimer = new wxTimer(this, 1);
-  zoomBoxDC = new wxMemoryDC;
-
-  defaultView = viewRect{-5, 5, -5, 5};
-  zoomBoxBitmap = nullptr;
-  lastDataSetId = 0;
-  lastMarkedPointId = 0;
-  zoomBoxDragging = false;
-  zoomBoxMode = false;
-  traceInterval = 50;
-  traceMode = 0;
-  drawingTime = 2000;
-
+  Create(parent, id, pos, size, style, name);
   SetBackgroundColour(*wxWHITE);
-}
-
-coordSys::~coordSys() {
-  delete traceTimer;
-  delete xAxis;
-  delete yAxis;
-  delete zoomBoxDC;
-  delete zoomBoxBitmap;
 }
 
 void coordSys::setXmin(double v) { xmin = clampRangeEnd(v, xmax, rangeEnd::lower, xmin); }
@@ -81,10 +21,10 @@ void coordSys::setYmax(double v) { ymax = clampRangeEnd(v, ymin, rangeEnd::upper
 void coordSys::setXRange(double lower, double upper) { clampRangePair(xmin, xmax, lower, upper); }
 void coordSys::setYRange(double lower, double upper) { clampRangePair(ymin, ymax, lower, upper); }
 
-double coordSys::getVisibleXmin() const { return xAxis->min * (xTrigScale ? std::numbers::pi : 1); }
-double coordSys::getVisibleXmax() const { return xAxis->max * (xTrigScale ? std::numbers::pi : 1); }
-double coordSys::getVisibleYmin() const { return yAxis->min * (yTrigScale ? std::numbers::pi : 1); }
-double coordSys::getVisibleYmax() const { return yAxis->max * (yTrigScale ? std::numbers::pi : 1); }
+double coordSys::getVisibleXmin() const { return xAxis->min * coordsys::trigScaleFactor(xTrigScale); }
+double coordSys::getVisibleXmax() const { return xAxis->max * coordsys::trigScaleFactor(xTrigScale); }
+double coordSys::getVisibleYmin() const { return yAxis->min * coordsys::trigScaleFactor(yTrigScale); }
+double coordSys::getVisibleYmax() const { return yAxis->max * coordsys::trigScaleFactor(yTrigScale); }
 
 void coordSys::setAxesStyle(int style) {
   xAxis->visible = (style & 1) != 0;
@@ -94,7 +34,7 @@ void coordSys::setAxesStyle(int style) {
 int coordSys::getAxesStyle() const { return (xAxis->visible ? 1 : 0) + (yAxis->visible ? 2 : 0); }
 
 bool coordSys::setFontSize(int size) {
-  if (size < 1 || size > maxFontSize) return false;
+  if (!coordsys::isValidFontSize(size)) return false;
   fontSize = size;
   return true;
 }

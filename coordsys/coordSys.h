@@ -7,7 +7,8 @@
 
 #include <cstddef>
 #include <deque>
-#include <optional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,15 +20,18 @@
 #include "coordsys/coordAxis.h"
 #include "coordsys/coordSysEvents.h"
 #include "coordsys/gridPropertiesReader.h"
-#include "coordsys/plotRecords.h"
+#include "coordsys/gridSettings.h"
 #include "coordsys/measuredMapping.h"
+#include "coordsys/plotRecords.h"
+#include "coordsys/reentryGuard.h"
+#include "coordsys/settingLimits.h"
 #include "coordsys/viewMapping.h"
 
 class coordSys : public wxWindow {
  public:
   coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
            const wxString& name);
-  ~coordSys() override;
+  ~coordSys() override = default;
   coordSys(const coordSys&) = delete;
   coordSys& operator=(const coordSys&) = delete;
 
@@ -69,9 +73,7 @@ class coordSys : public wxWindow {
   bool setYMaxTicks(int n) { return yAxis->setMaxTicks(n); }
   int getYMaxTicks() const { return yAxis->getMaxTicks(); }
 
-  // Captions are two points larger, and the toolkit's fonts have a limit;
-  // no label needs more than this.
-  static constexpr int maxFontSize = 1000;
+  static constexpr int maxFontSize = coordsys::maxFontSize;
   bool setFontSize(int size);
   int getFontSize() const { return fontSize; }
   void setDrawSize(int width, int height) { setDrawSize(wxSize(width, height)); }
@@ -152,11 +154,19 @@ class coordSys : public wxWindow {
   // Measured at `view` without showing it: the view and history stay.
   viewRect growViewByPixels(const viewRect& view, int top, int bottom, int left, int right);
 
+  // Every setting the gridProperties document holds, as one record. Setting
+  // the record stores it as it is (it holds what the setters would accept);
+  // like the reader, it neither updates the view nor repaints.
+  gridSettings getGridSettings() const;
+  void setGridSettings(const gridSettings& settings);
+
   // Settings as gridProperties XML.
   wxString writeGridProperties() const;
-  // A complete document; false on an XML error (what ended before stays).
+  // A complete document; false on an XML error (what ended before stays) or
+  // when the text is refused whole (a limit of the reader). `error` says why.
   bool readGridProperties(const char* text);
   bool readGridProperties(std::string_view text);
+  bool readGridProperties(std::string_view text, std::string& error);
   bool loadGridProperties(const wxString& path);
   bool saveGridProperties(const wxString& path, bool overwrite);
   void applyGridProperty(const gridProperty& property);
@@ -216,29 +226,30 @@ class coordSys : public wxWindow {
   void sendPropertiesChangedEvent();
   void sendZoomEvent(const viewRect& view);
 
-  // Settings that other code writes directly.
+  // Settings that other code writes directly. Those of the settings record
+  // (gridSettings) start from its defaults in the constructor.
   int drawingTime;
   int gridStyle;  // 0 none, 1 horizontal, 2 vertical, 3 rectangular, 4 polar
   bool equalScaling;
   bool xTrigScale;
   bool yTrigScale;
-  bool zoomKeysDisabled;
+  bool zoomKeysDisabled = false;
   bool originAlwaysViewable;
   bool axesAlwaysViewable;
   // Put on every DC the window creates for drawing.
-  wxRasterOperationMode logicalFunction;
+  wxRasterOperationMode logicalFunction = wxAND;
   plotPoint axisIntersection;  // axis units
-  bool doubleBuffered;
+  bool doubleBuffered = true;
 
  protected:
-  coordAxis* xAxis;
-  coordAxis* yAxis;
+  std::unique_ptr<coordAxis> xAxis = std::make_unique<coordAxis>();
+  std::unique_ptr<coordAxis> yAxis = std::make_unique<coordAxis>();
   // Positions, not iterators: the runs may be refilled while a trace runs.
-  std::size_t traceRun;
-  std::size_t tracePoint;
-  double tracePointSpacing;
-  int traceMode;
-  int traceInterval;
+  std::size_t traceRun = 0;
+  std::size_t tracePoint = 0;
+  double tracePointSpacing = 1.0;
+  int traceMode = 0;
+  int traceInterval = 50;
   double xmin;
   double xmax;
   double ymin;
@@ -250,27 +261,33 @@ class coordSys : public wxWindow {
   int yAxisLabelPosition;
   bool customXTickLabelsOn;
   bool customYTickLabelsOn;
-  wxSize drawSize;
+  wxSize drawSize = wxDefaultSize;
   std::vector<wxString> customXTickLabels;
   std::vector<wxString> customYTickLabels;
-  bool zoomBoxMode;
-  bool zoomBoxDragging;
+  bool zoomBoxMode = false;
+  bool zoomBoxDragging = false;
   std::deque<viewRect> zoomHistory;
   std::deque<viewRect> savedZoomHistory;
-  viewRect lastZoomView;
+  viewRect lastZoomView{0, 0, 0, 0};
   viewRect defaultView;
-  wxPoint zoomBoxStart;
-  wxSize zoomBoxSize;
-  wxMemoryDC* zoomBoxDC;
-  wxBitmap* zoomBoxBitmap;
-  int lastDataSetId;
+  wxPoint zoomBoxStart{0, 0};
+  wxSize zoomBoxSize{0, 0};
+  // The picture under a dragged zoom rectangle; no bitmap while none is
+  // dragged. The canvas goes before the bitmap it may still hold.
+  std::unique_ptr<wxBitmap> zoomBoxBitmap;
+  std::unique_ptr<wxMemoryDC> zoomBoxDC = std::make_unique<wxMemoryDC>();
+  int lastDataSetId = 0;
   std::vector<dataSet> dataSets;
-  int lastMarkedPointId;
+  int lastMarkedPointId = 0;
   std::vector<markedPoint> markedPoints;
-  wxTimer* traceTimer;
-  int tracedDataSetId;
+  std::unique_ptr<wxTimer> traceTimer = std::make_unique<wxTimer>(this, 1);
+  int tracedDataSetId = 0;
 
  private:
+  // Hands every setting of the window and its field of the settings record
+  // to `copy`, which copies the one into the other.
+  template <class Window, class Record, class Copy>
+  static void pairGridSettings(Window& window, Record& record, const Copy& copy);
   viewSettings settings() const;
   // The mapping over the current settings, measuring text on `dc`.
   measuredMapping mappingOn(const wxDC& dc);
@@ -313,19 +330,10 @@ class coordSys : public wxWindow {
   // Shape of the traced data set when its trace began.
   std::size_t tracedRunCount = 0;
   int tracedPointCount = 0;
-  // A notification of the same kind caused while one is being handled is
-  // sent once more after that handler returns.
-  bool sendingViewChanged = false;
-  bool viewChangedPending = false;
-  int pendingViewChangedCode = 0;
-  bool sendingZoom = false;
-  bool zoomPending = false;
-  viewRect pendingZoomView{0, 0, 0, 0};
+  coordsys::reentryGuard<int> viewChangedGuard;
+  coordsys::reentryGuard<viewRect> zoomGuard;
   // The marked point whose tool tip is shown, by id; 0 for none.
   int toolTipPointId = 0;
-  // The lower ends of the ranges read so far in the current settings text.
-  std::optional<double> gridReadXmin;
-  std::optional<double> gridReadYmin;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include <wx/dcclient.h>
 
 #include "coordsys/coordSys.h"
 #include "coordsys/tickLabels.h"
+#include "coordsys/trigScale.h"
 #include "platform/gui/clipboardPicture.h"
 #include "platform/gui/messageBox.h"
 #include "platform/gui/rasterMode.h"
@@ -110,8 +110,8 @@ void coordSys::drawGrid(wxDC& dc) {
   if (gridStyle == 0) return;
   dc.SetPen(wxPen(gridColour, 1, wxPENSTYLE_SOLID));
   const viewTransform view = transform();
-  const double xScale = xTrigScale ? std::numbers::pi : 1;
-  const double yScale = yTrigScale ? std::numbers::pi : 1;
+  const double xScale = coordsys::trigScaleFactor(xTrigScale);
+  const double yScale = coordsys::trigScaleFactor(yTrigScale);
   const int xl = view.toPixelX(xAxis->min * xScale);
   const int xr = view.toPixelX(xAxis->max * xScale);
   const int yb = view.toPixelY(yAxis->min * yScale);
@@ -170,7 +170,7 @@ void coordSys::drawAxes(wxDC& dc) {
 
 void coordSys::drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
                          const wxFont& labelFont) {
-  const double scale = xTrigScale ? std::numbers::pi : 1;
+  const double scale = coordsys::trigScaleFactor(xTrigScale);
   const int xl = view.toPixelX(xAxis->min * scale);
   const int xr = view.toPixelX(xAxis->max * scale);
   const int yc = crossing.y;
@@ -221,7 +221,7 @@ void coordSys::drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, 
 
 void coordSys::drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
                          const wxFont& labelFont) {
-  const double scale = yTrigScale ? std::numbers::pi : 1;
+  const double scale = coordsys::trigScaleFactor(yTrigScale);
   const int yb = view.toPixelY(yAxis->min * scale);
   const int yt = view.toPixelY(yAxis->max * scale);
   const int xc = crossing.x;

@@ -1,7 +1,6 @@
 // The notifications of coordSys. The six event types are made at start-up in
 // this order. A view-changed or zoom notification that a handler causes while
-// one of its kind is being handled is not nested: it is sent once after that
-// handler returns, and one caused during that second sending is dropped.
+// one of its kind is being handled is not nested (see reentryGuard).
 
 #include "coordsys/coordSysEvents.h"
 
@@ -15,26 +14,11 @@ wxDEFINE_EVENT(coordSysPropertiesChangedEvent, wxCommandEvent);
 wxDEFINE_EVENT(coordSysZoomEvent, wxCommandEvent);
 
 void coordSys::sendViewChangedEvent(int code) {
-  if (sendingViewChanged) {
-    viewChangedPending = true;
-    pendingViewChangedCode = code;
-    return;
-  }
-  sendingViewChanged = true;
-  viewChangedPending = false;
-  wxCommandEvent event(coordSysViewChangedEvent, GetId());
-  event.SetInt(code);
-  GetEventHandler()->ProcessEvent(event);
-  // Once only: a handler that changes the view on every notification would
-  // otherwise never let the window return.
-  if (viewChangedPending) {
-    viewChangedPending = false;
-    wxCommandEvent again(coordSysViewChangedEvent, GetId());
-    again.SetInt(pendingViewChangedCode);
-    GetEventHandler()->ProcessEvent(again);
-    viewChangedPending = false;
-  }
-  sendingViewChanged = false;
+  viewChangedGuard.send(code, [this](int sentCode) {
+    wxCommandEvent event(coordSysViewChangedEvent, GetId());
+    event.SetInt(sentCode);
+    GetEventHandler()->ProcessEvent(event);
+  });
 }
 
 void coordSys::sendTraceDoneEvent(int dataSetId) {
@@ -59,25 +43,11 @@ void coordSys::sendPropertiesChangedEvent() {
 }
 
 void coordSys::sendZoomEvent(const viewRect& view) {
-  if (sendingZoom) {
-    zoomPending = true;
-    pendingZoomView = view;
-    return;
-  }
-  sendingZoom = true;
-  zoomPending = false;
-  // The payload points to a member, so it outlives the caller's rectangle.
-  lastZoomView = view;
-  wxCommandEvent event(coordSysZoomEvent, GetId());
-  event.SetClientData(&lastZoomView);
-  GetEventHandler()->ProcessEvent(event);
-  if (zoomPending) {
-    zoomPending = false;
-    lastZoomView = pendingZoomView;
-    wxCommandEvent again(coordSysZoomEvent, GetId());
-    again.SetClientData(&lastZoomView);
-    GetEventHandler()->ProcessEvent(again);
-    zoomPending = false;
-  }
-  sendingZoom = false;
+  zoomGuard.send(view, [this](const viewRect& sentView) {
+    // The payload points to a member, so it outlives the caller's rectangle.
+    lastZoomView = sentView;
+    wxCommandEvent event(coordSysZoomEvent, GetId());
+    event.SetClientData(&lastZoomView);
+    GetEventHandler()->ProcessEvent(event);
+  });
 }

@@ -1,102 +1,135 @@
-// The settings of coordSys as gridProperties XML: the window's side of the
-// writer and the reader, and files.
-
-#include <cfloat>
-#include <climits>
-#include <cmath>
+// The settings of coordSys as one record, and as gridProperties XML: the
+// window's side of the writer and the reader, and files.
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include "coordsys/coordSys.h"
 #include "coordsys/gridPropertiesWriter.h"
-#include "coordsys/rangeClamp.h"
-#include "platform/numberText.h"
+#include "coordsys/gridPropertyTable.h"
 
 namespace {
 
 std::string utf8(const wxString& text) { return std::string(text.utf8_str()); }
 
-std::vector<std::string> utf8(const std::vector<wxString>& texts) {
-  std::vector<std::string> out;
-  for (const wxString& text : texts) out.push_back(utf8(text));
-  return out;
-}
+// The two axes' visible flags, which the record holds as one axesStyle number.
+struct axesStyleFlags {
+  bool& x;
+  bool& y;
+};
 
-std::vector<wxString> fromUtf8(const std::vector<std::string>& texts) {
-  std::vector<wxString> out;
-  for (const std::string& text : texts) out.push_back(wxString::FromUTF8(text));
-  return out;
-}
+// Window to record: captions and labels become UTF-8.
+struct copyToRecord {
+  template <class T>
+  void operator()(const T& setting, T& field) const {
+    field = setting;
+  }
+  void operator()(const wxString& setting, std::string& field) const { field = utf8(setting); }
+  void operator()(const axesStyleFlags& flags, int& field) const { field = (flags.x ? 1 : 0) + (flags.y ? 2 : 0); }
+  void operator()(const std::vector<wxString>& setting, std::vector<std::string>& field) const {
+    field.clear();
+    for (const wxString& text : setting) field.push_back(utf8(text));
+  }
+};
 
-bool isStandardDefaultView(const viewRect& v) { return v.xmin == -5 && v.xmax == 5 && v.ymin == -5 && v.ymax == 5; }
-
-// Truncated toward zero and kept within int; no value when not finite.
-bool toInt(double v, int& out) {
-  if (!std::isfinite(v)) return false;
-  out = static_cast<int>(std::trunc(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX))));
-  return true;
-}
+// Record to window.
+struct copyToWindow {
+  template <class T>
+  void operator()(T& setting, const T& field) const {
+    setting = field;
+  }
+  void operator()(wxString& setting, const std::string& field) const { setting = wxString::FromUTF8(field); }
+  void operator()(const axesStyleFlags& flags, const int& field) const {
+    flags.x = (field & 1) != 0;
+    flags.y = (field & 2) != 0;
+  }
+  void operator()(std::vector<wxString>& setting, const std::vector<std::string>& field) const {
+    setting.clear();
+    for (const std::string& text : field) setting.push_back(wxString::FromUTF8(text));
+  }
+};
 
 }  // namespace
 
-wxString coordSys::writeGridProperties() const {
-  gridSettings s;
-  s.xmin = xmin;
-  s.xmax = xmax;
-  s.ymin = ymin;
-  s.ymax = ymax;
-  s.xTrigScale = xTrigScale;
-  s.yTrigScale = yTrigScale;
-  s.xMaxTicks = xAxis->getMaxTicks();
-  s.yMaxTicks = yAxis->getMaxTicks();
-  s.xMaxMinorTicks = xAxis->getMaxMinorTicks();
-  s.yMaxMinorTicks = yAxis->getMaxMinorTicks();
-  s.xTickUnit = xAxis->getTickUnit();
-  s.yTickUnit = yAxis->getTickUnit();
-  s.xMinorTickUnit = xAxis->getMinorTickUnit();
-  s.yMinorTickUnit = yAxis->getMinorTickUnit();
-  s.xAutoScale = xAxis->autoScale;
-  s.yAutoScale = yAxis->autoScale;
-  s.xMinorAutoScale = xAxis->minorAutoScale;
-  s.yMinorAutoScale = yAxis->minorAutoScale;
-  s.xShowTicks = xAxis->showTicks;
-  s.yShowTicks = yAxis->showTicks;
-  s.xShowMinorTicks = xAxis->showMinorTicks;
-  s.yShowMinorTicks = yAxis->showMinorTicks;
-  s.xShowTickLabels = xAxis->showTickLabels;
-  s.yShowTickLabels = yAxis->showTickLabels;
-  s.customXTickLabelsOn = customXTickLabelsOn;
-  s.customYTickLabelsOn = customYTickLabelsOn;
-  s.customXTickLabels = utf8(customXTickLabels);
-  s.customYTickLabels = utf8(customYTickLabels);
-  s.xAxisLabel = utf8(xAxis->label);
-  s.yAxisLabel = utf8(yAxis->label);
-  s.intersectionX = axisIntersection.x;
-  s.intersectionY = axisIntersection.y;
-  s.gridStyle = gridStyle;
-  s.axesStyle = getAxesStyle();
-  s.equalScaling = equalScaling;
-  s.originAlwaysViewable = originAlwaysViewable;
-  s.axesAlwaysViewable = axesAlwaysViewable;
-  s.xTickLabelPosition = xTickLabelPosition;
-  s.yTickLabelPosition = yTickLabelPosition;
-  s.xAxisLabelPosition = xAxisLabelPosition;
-  s.yAxisLabelPosition = yAxisLabelPosition;
-  s.fontSize = fontSize;
-  s.drawingTime = drawingTime;
-  s.setDefaultZoom = !isStandardDefaultView(defaultView);
-  return wxString::FromUTF8(writeGridText(s));
+template <class Window, class Record, class Copy>
+void coordSys::pairGridSettings(Window& w, Record& s, const Copy& copy) {
+  copy(w.xmin, s.xmin);
+  copy(w.xmax, s.xmax);
+  copy(w.ymin, s.ymin);
+  copy(w.ymax, s.ymax);
+  copy(w.xTrigScale, s.xTrigScale);
+  copy(w.yTrigScale, s.yTrigScale);
+  copy(w.xAxis->maxTicks, s.xMaxTicks);
+  copy(w.yAxis->maxTicks, s.yMaxTicks);
+  copy(w.xAxis->maxMinorTicks, s.xMaxMinorTicks);
+  copy(w.yAxis->maxMinorTicks, s.yMaxMinorTicks);
+  copy(w.xAxis->tickUnit, s.xTickUnit);
+  copy(w.yAxis->tickUnit, s.yTickUnit);
+  copy(w.xAxis->minorTickUnit, s.xMinorTickUnit);
+  copy(w.yAxis->minorTickUnit, s.yMinorTickUnit);
+  copy(w.xAxis->autoScale, s.xAutoScale);
+  copy(w.yAxis->autoScale, s.yAutoScale);
+  copy(w.xAxis->minorAutoScale, s.xMinorAutoScale);
+  copy(w.yAxis->minorAutoScale, s.yMinorAutoScale);
+  copy(w.xAxis->showTicks, s.xShowTicks);
+  copy(w.yAxis->showTicks, s.yShowTicks);
+  copy(w.xAxis->showMinorTicks, s.xShowMinorTicks);
+  copy(w.yAxis->showMinorTicks, s.yShowMinorTicks);
+  copy(w.xAxis->showTickLabels, s.xShowTickLabels);
+  copy(w.yAxis->showTickLabels, s.yShowTickLabels);
+  copy(w.customXTickLabelsOn, s.customXTickLabelsOn);
+  copy(w.customYTickLabelsOn, s.customYTickLabelsOn);
+  copy(w.customXTickLabels, s.customXTickLabels);
+  copy(w.customYTickLabels, s.customYTickLabels);
+  copy(w.xAxis->label, s.xAxisLabel);
+  copy(w.yAxis->label, s.yAxisLabel);
+  copy(w.axisIntersection.x, s.intersectionX);
+  copy(w.axisIntersection.y, s.intersectionY);
+  copy(w.gridStyle, s.gridStyle);
+  copy(axesStyleFlags{w.xAxis->visible, w.yAxis->visible}, s.axesStyle);
+  copy(w.equalScaling, s.equalScaling);
+  copy(w.originAlwaysViewable, s.originAlwaysViewable);
+  copy(w.axesAlwaysViewable, s.axesAlwaysViewable);
+  copy(w.xTickLabelPosition, s.xTickLabelPosition);
+  copy(w.yTickLabelPosition, s.yTickLabelPosition);
+  copy(w.xAxisLabelPosition, s.xAxisLabelPosition);
+  copy(w.yAxisLabelPosition, s.yAxisLabelPosition);
+  copy(w.fontSize, s.fontSize);
+  copy(w.drawingTime, s.drawingTime);
+  copy(w.defaultView, s.defaultView);
 }
+
+gridSettings coordSys::getGridSettings() const {
+  gridSettings settings;
+  pairGridSettings(*this, settings, copyToRecord{});
+  return settings;
+}
+
+void coordSys::setGridSettings(const gridSettings& settings) { pairGridSettings(*this, settings, copyToWindow{}); }
+
+wxString coordSys::writeGridProperties() const { return wxString::FromUTF8(writeGridText(getGridSettings())); }
 
 bool coordSys::readGridProperties(const char* text) {
   return text != nullptr && readGridProperties(std::string_view(text));
 }
 
 bool coordSys::readGridProperties(std::string_view text) {
-  gridReadXmin.reset();
-  gridReadYmin.reset();
-  const bool parsed = readGridPropertiesText(text, [this](const gridProperty& p) { applyGridProperty(p); });
+  std::string error;
+  return readGridProperties(text, error);
+}
+
+bool coordSys::readGridProperties(std::string_view text, std::string& error) {
+  gridSettings settings = getGridSettings();
+  coordsys::gridSettingsUpdate update(settings);
+  bool changed = false;
+  const bool parsed = readGridPropertiesText(
+      text,
+      [&update, &changed](const gridProperty& property) {
+        update.apply(property);
+        changed = true;
+      },
+      error);
+  if (changed) setGridSettings(settings);
   if (parsed) clearZoomHistory();
   return parsed;
 }
@@ -122,119 +155,8 @@ bool coordSys::saveGridProperties(const wxString& path, bool overwrite) {
   return written == text.size() && flushed && closed;
 }
 
-void coordSys::applyGridProperty(const gridProperty& p) {
-  const std::string& key = p.key;
-  if (key == "xAxisLabel") return setXAxisLabel(wxString::FromUTF8(p.text));
-  if (key == "yAxisLabel") return setYAxisLabel(wxString::FromUTF8(p.text));
-  // An empty list is what the writer gives for numeric labels.
-  if (key == "customXTickLabels") {
-    return p.hasLabels ? setCustomXTickLabels(fromUtf8(p.labels)) : clearCustomXTickLabels();
-  }
-  if (key == "customYTickLabels") {
-    return p.hasLabels ? setCustomYTickLabels(fromUtf8(p.labels)) : clearCustomYTickLabels();
-  }
-  if (key == "axisIntersection") {
-    if (std::isfinite(p.intersectionX) && std::isfinite(p.intersectionY)) {
-      axisIntersection = plotPoint{p.intersectionX, p.intersectionY};
-    }
-    return;
-  }
-
-  // The other keys hold a number; a text without one changes nothing.
-  double v = 0;
-  if (platform::parseDoublePrefix(p.text, v) == 0) return;
-  const bool on = v != 0;
-  int n = 0;
-  const bool isInt = toInt(v, n);
-
-  // The two ends of a range read in one text are measured against each
-  // other, not against the end they replace.
-  if (key == "xmin") {
-    setXmin(v);
-    gridReadXmin = v;
-  } else if (key == "xmax") {
-    if (gridReadXmin) {
-      clampRangePair(xmin, xmax, *gridReadXmin, v);
-    } else {
-      setXmax(v);
-    }
-  } else if (key == "ymin") {
-    setYmin(v);
-    gridReadYmin = v;
-  } else if (key == "ymax") {
-    if (gridReadYmin) {
-      clampRangePair(ymin, ymax, *gridReadYmin, v);
-    } else {
-      setYmax(v);
-    }
-  } else if (key == "xTrigScale") {
-    xTrigScale = on;
-  } else if (key == "yTrigScale") {
-    yTrigScale = on;
-  } else if (key == "xMaxTicks") {
-    if (isInt) setXMaxTicks(n);
-  } else if (key == "yMaxTicks") {
-    if (isInt) setYMaxTicks(n);
-  } else if (key == "xMaxMinorTicks") {
-    if (isInt) xAxis->setMaxMinorTicks(n);
-  } else if (key == "yMaxMinorTicks") {
-    if (isInt) yAxis->setMaxMinorTicks(n);
-  } else if (key == "xTickUnit") {
-    setXTickUnit(v);
-  } else if (key == "yTickUnit") {
-    setYTickUnit(v);
-  } else if (key == "xMinorTickUnit") {
-    xAxis->setMinorTickUnit(v);
-  } else if (key == "yMinorTickUnit") {
-    yAxis->setMinorTickUnit(v);
-  } else if (key == "xAutoScale") {
-    setXAutoScale(on);
-  } else if (key == "yAutoScale") {
-    setYAutoScale(on);
-  } else if (key == "xMinorAutoScale") {
-    xAxis->minorAutoScale = on;
-  } else if (key == "yMinorAutoScale") {
-    yAxis->minorAutoScale = on;
-  } else if (key == "xShowTicks") {
-    xAxis->showTicks = on;
-  } else if (key == "yShowTicks") {
-    yAxis->showTicks = on;
-  } else if (key == "xShowMinorTicks") {
-    xAxis->showMinorTicks = on;
-  } else if (key == "yShowMinorTicks") {
-    yAxis->showMinorTicks = on;
-  } else if (key == "xShowTickLabels") {
-    xAxis->showTickLabels = on;
-  } else if (key == "yShowTickLabels") {
-    yAxis->showTickLabels = on;
-  } else if (key == "gridStyle") {
-    if (isInt) gridStyle = n;
-  } else if (key == "axesStyle") {
-    if (isInt) setAxesStyle(n);
-  } else if (key == "equalScaling") {
-    equalScaling = on;
-  } else if (key == "originAlwaysViewable") {
-    originAlwaysViewable = on;
-  } else if (key == "axesAlwaysViewable") {
-    axesAlwaysViewable = on;
-  } else if (key == "xTickLabelPosition") {
-    if (isInt) setXTickLabelPosition(n);
-  } else if (key == "yTickLabelPosition") {
-    if (isInt) setYTickLabelPosition(n);
-  } else if (key == "xAxisLabelPosition") {
-    if (isInt) setXAxisLabelPosition(n);
-  } else if (key == "yAxisLabelPosition") {
-    if (isInt) setYAxisLabelPosition(n);
-  } else if (key == "fontSize") {
-    if (isInt) setFontSize(n);
-  } else if (key == "drawingTime") {
-    if (isInt) drawingTime = n;
-  } else if (key == "setDefaultZoom") {
-    // The writer writes 0 for the standard default view.
-    if (on) {
-      setDefaultView(getView());
-    } else {
-      setDefaultView(-5, 5, -5, 5);
-    }
-  }
+void coordSys::applyGridProperty(const gridProperty& property) {
+  gridSettings settings = getGridSettings();
+  coordsys::gridSettingsUpdate(settings).apply(property);
+  setGridSettings(settings);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -47,7 +48,7 @@ void coordSys::onLeftDown(wxMouseEvent& event) {
 void coordSys::takeZoomBoxSnapshot() {
   dropZoomBoxSnapshot();
   const wxSize size = bitmapSize(GetSize());
-  zoomBoxBitmap = new wxBitmap(size.x, size.y);
+  zoomBoxBitmap = std::make_unique<wxBitmap>(size.x, size.y);
   zoomBoxDC->SelectObject(*zoomBoxBitmap);
   zoomBoxDC->SetBackground(*wxWHITE_BRUSH);
   zoomBoxDC->Clear();
@@ -58,8 +59,7 @@ void coordSys::takeZoomBoxSnapshot() {
 void coordSys::dropZoomBoxSnapshot() {
   if (!zoomBoxBitmap) return;
   zoomBoxDC->SelectObject(wxNullBitmap);
-  delete zoomBoxBitmap;
-  zoomBoxBitmap = nullptr;
+  zoomBoxBitmap.reset();
 }
 
 void coordSys::onMotion(wxMouseEvent& event) {
@@ -147,13 +147,13 @@ void coordSys::paintZoomBox(wxDC& dc, wxSize size) {
     target.DrawRectangle(zoomBoxStart.x, zoomBoxStart.y, zoomBoxSize.x, zoomBoxSize.y);
   };
   if (!doubleBuffered) {
-    dc.Blit(0, 0, area.x, area.y, zoomBoxDC, 0, 0, wxCOPY);
+    dc.Blit(0, 0, area.x, area.y, zoomBoxDC.get(), 0, 0, wxCOPY);
     drawRectangle(dc);
     return;
   }
   wxBitmap bitmap(area.x, area.y);
   wxMemoryDC buffer(bitmap);
-  buffer.Blit(0, 0, area.x, area.y, zoomBoxDC, 0, 0, wxCOPY);
+  buffer.Blit(0, 0, area.x, area.y, zoomBoxDC.get(), 0, 0, wxCOPY);
   drawRectangle(buffer);
   dc.Blit(0, 0, area.x, area.y, &buffer, 0, 0, wxCOPY);
 }

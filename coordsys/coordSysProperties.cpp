@@ -4,6 +4,7 @@
 
 #include "coordsys/coordSys.h"
 #include "coordsys/fieldNumbers.h"
+#include "coordsys/gridPropertyTable.h"
 #include "platform/gui/messageBox.h"
 #include "platform/numberText.h"
 
@@ -182,54 +183,39 @@ double coordSysProperties::getYmin() const { return leadingDouble(fieldText(yMin
 void coordSysProperties::setYmax(double v) { yMaxText->SetValue(doubleText(v)); }
 double coordSysProperties::getYmax() const { return leadingDouble(fieldText(yMaxText)); }
 
+void coordSysProperties::setXMaxTicks(int n) { showTickCount(xTicks(), n); }
+int coordSysProperties::getXMaxTicks() { return readTickCount(xTicks()); }
+void coordSysProperties::setXTickUnit(double u) { showTickUnit(xTicks(), u); }
+double coordSysProperties::getXTickUnit() { return readTickUnit(xTicks()); }
+void coordSysProperties::setYMaxTicks(int n) { showTickCount(yTicks(), n); }
+int coordSysProperties::getYMaxTicks() { return readTickCount(yTicks()); }
+void coordSysProperties::setYTickUnit(double u) { showTickUnit(yTicks(), u); }
+double coordSysProperties::getYTickUnit() { return readTickUnit(yTicks()); }
+
 // One field holds the tick count while autoscale is checked and the tick
 // unit while it is not; the other value waits in a member.
-void coordSysProperties::setXMaxTicks(int n) {
-  xMaxTicks = n;
-  if (!xAutoScaleCheck->GetValue()) return;
-  xTicksText->SetValue(countText(n));
-  xTicksCaption->SetLabel("max ticks:");
+void coordSysProperties::showTickCount(const tickField& t, int n) {
+  t.count = n;
+  if (!t.autoScale->GetValue()) return;
+  t.field->SetValue(countText(n));
+  t.caption->SetLabel("max ticks:");
 }
 
-int coordSysProperties::getXMaxTicks() {
-  if (xAutoScaleCheck->GetValue()) xMaxTicks = leadingInt(fieldText(xTicksText));
-  return xMaxTicks;
+int coordSysProperties::readTickCount(const tickField& t) {
+  if (t.autoScale->GetValue()) t.count = leadingInt(fieldText(t.field));
+  return t.count;
 }
 
-void coordSysProperties::setXTickUnit(double u) {
-  xTickUnit = u;
-  if (xAutoScaleCheck->GetValue()) return;
-  xTicksText->SetValue(doubleText(u));
-  xTicksCaption->SetLabel("tick unit:");
+void coordSysProperties::showTickUnit(const tickField& t, double u) {
+  t.unit = u;
+  if (t.autoScale->GetValue()) return;
+  t.field->SetValue(doubleText(u));
+  t.caption->SetLabel("tick unit:");
 }
 
-double coordSysProperties::getXTickUnit() {
-  if (!xAutoScaleCheck->GetValue()) xTickUnit = leadingDouble(fieldText(xTicksText));
-  return xTickUnit;
-}
-
-void coordSysProperties::setYMaxTicks(int n) {
-  yMaxTicks = n;
-  if (!yAutoScaleCheck->GetValue()) return;
-  yTicksText->SetValue(countText(n));
-  yTicksCaption->SetLabel("max ticks:");
-}
-
-int coordSysProperties::getYMaxTicks() {
-  if (yAutoScaleCheck->GetValue()) yMaxTicks = leadingInt(fieldText(yTicksText));
-  return yMaxTicks;
-}
-
-void coordSysProperties::setYTickUnit(double u) {
-  yTickUnit = u;
-  if (yAutoScaleCheck->GetValue()) return;
-  yTicksText->SetValue(doubleText(u));
-  yTicksCaption->SetLabel("tick unit:");
-}
-
-double coordSysProperties::getYTickUnit() {
-  if (!yAutoScaleCheck->GetValue()) yTickUnit = leadingDouble(fieldText(yTicksText));
-  return yTickUnit;
+double coordSysProperties::readTickUnit(const tickField& t) {
+  if (!t.autoScale->GetValue()) t.unit = leadingDouble(fieldText(t.field));
+  return t.unit;
 }
 
 void coordSysProperties::setGridStyle(int style) {
@@ -299,35 +285,37 @@ bool coordSysProperties::apply() {
   // The new settings change the view under a running trace.
   if (view->isTracing()) view->stopTrace();
   view->clearZoomHistory();
-  view->setXRange(x0, x1);
-  view->xTrigScale = getXTrigScale();
-  view->setXAutoScale(getXAutoScale());
-  if (getXAutoScale()) {
-    view->setXMaxTicks(getXMaxTicks());
-  } else {
-    view->setXTickUnit(getXTickUnit());
-  }
-  view->setXAxisLabel(getXAxisLabel());
-
-  view->setYRange(y0, y1);
-  view->yTrigScale = getYTrigScale();
-  view->setYAutoScale(getYAutoScale());
-  if (getYAutoScale()) {
-    view->setYMaxTicks(getYMaxTicks());
-  } else {
-    view->setYTickUnit(getYTickUnit());
-  }
-  view->setYAxisLabel(getYAxisLabel());
-
-  view->gridStyle = getGridStyle();
-  view->setAxesStyle(getAxesStyle());
-  view->equalScaling = getEqualScaling();
-  view->originAlwaysViewable = getOriginAlwaysViewable();
-  view->axesAlwaysViewable = getAxesAlwaysViewable();
-  view->setXTickLabelPosition(getXTickLabelPosition());
-  view->setYTickLabelPosition(getYTickLabelPosition());
-  view->setXAxisLabelPosition(getXAxisLabelPosition());
-  view->setYAxisLabelPosition(getYAxisLabelPosition());
+  // Through the settings record, with the limits each setting keeps there;
+  // the tick field holds the count or the unit, as the autoscale box says.
+  gridSettings settings = view->getGridSettings();
+  coordsys::gridSettingsUpdate update(settings);
+  const bool xAuto = getXAutoScale();
+  const bool yAuto = getYAutoScale();
+  const std::pair<const char*, double> fields[] = {
+      {"xmin", x0},
+      {"xmax", x1},
+      {"xTrigScale", getXTrigScale()},
+      {"xAutoScale", xAuto},
+      {xAuto ? "xMaxTicks" : "xTickUnit", xAuto ? getXMaxTicks() : getXTickUnit()},
+      {"ymin", y0},
+      {"ymax", y1},
+      {"yTrigScale", getYTrigScale()},
+      {"yAutoScale", yAuto},
+      {yAuto ? "yMaxTicks" : "yTickUnit", yAuto ? getYMaxTicks() : getYTickUnit()},
+      {"gridStyle", getGridStyle()},
+      {"axesStyle", getAxesStyle()},
+      {"equalScaling", getEqualScaling()},
+      {"originAlwaysViewable", getOriginAlwaysViewable()},
+      {"axesAlwaysViewable", getAxesAlwaysViewable()},
+      {"xTickLabelPosition", getXTickLabelPosition()},
+      {"yTickLabelPosition", getYTickLabelPosition()},
+      {"xAxisLabelPosition", getXAxisLabelPosition()},
+      {"yAxisLabelPosition", getYAxisLabelPosition()},
+  };
+  for (const auto& [key, value] : fields) update.set(key, value);
+  update.setText("xAxisLabel", fieldText(xAxisLabelText));
+  update.setText("yAxisLabel", fieldText(yAxisLabelText));
+  view->setGridSettings(settings);
 
   view->updateView();
   view->sendViewChangedEvent(-1);
@@ -357,31 +345,37 @@ void coordSysProperties::onYAutoScale(wxCommandEvent& event) {
   onAutoScaleToggled(yTicksCaption, yTicksText, event.GetInt() != 0, yMaxTicks, yTickUnit);
 }
 
+// Each autoscale box is set before its tick field, which shows the count or
+// the unit as the box says.
+void coordSysProperties::showSettings(const gridSettings& s) {
+  setXmin(s.xmin);
+  setXmax(s.xmax);
+  setXAxisLabel(wxString::FromUTF8(s.xAxisLabel));
+  setXAutoScale(s.xAutoScale);
+  setXMaxTicks(s.xMaxTicks);
+  setXTickUnit(s.xTickUnit);
+  setXTrigScale(s.xTrigScale);
+  setYmin(s.ymin);
+  setYmax(s.ymax);
+  setYAxisLabel(wxString::FromUTF8(s.yAxisLabel));
+  setYAutoScale(s.yAutoScale);
+  setYMaxTicks(s.yMaxTicks);
+  setYTickUnit(s.yTickUnit);
+  setYTrigScale(s.yTrigScale);
+  setGridStyle(s.gridStyle);
+  setAxesStyle(s.axesStyle);
+  setEqualScaling(s.equalScaling);
+  setOriginAlwaysViewable(s.originAlwaysViewable);
+  setAxesAlwaysViewable(s.axesAlwaysViewable);
+  setXAxisLabelPosition(s.xAxisLabelPosition);
+  setYAxisLabelPosition(s.yAxisLabelPosition);
+  setXTickLabelPosition(s.xTickLabelPosition);
+  setYTickLabelPosition(s.yTickLabelPosition);
+}
+
 void coordSys::showProperties() {
   auto* window = new coordSysProperties(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize);
   window->Centre(wxBOTH);
-  window->setXmin(xmin);
-  window->setXmax(xmax);
-  window->setXAxisLabel(xAxis->label);
-  window->setXAutoScale(xAxis->autoScale);
-  window->setXMaxTicks(xAxis->getMaxTicks());
-  window->setXTickUnit(xAxis->getTickUnit());
-  window->setXTrigScale(xTrigScale);
-  window->setYmin(ymin);
-  window->setYmax(ymax);
-  window->setYAxisLabel(yAxis->label);
-  window->setYAutoScale(yAxis->autoScale);
-  window->setYMaxTicks(yAxis->getMaxTicks());
-  window->setYTickUnit(yAxis->getTickUnit());
-  window->setYTrigScale(yTrigScale);
-  window->setGridStyle(gridStyle);
-  window->setAxesStyle(getAxesStyle());
-  window->setEqualScaling(equalScaling);
-  window->setOriginAlwaysViewable(originAlwaysViewable);
-  window->setAxesAlwaysViewable(axesAlwaysViewable);
-  window->setXAxisLabelPosition(xAxisLabelPosition);
-  window->setYAxisLabelPosition(yAxisLabelPosition);
-  window->setXTickLabelPosition(xTickLabelPosition);
-  window->setYTickLabelPosition(yTickLabelPosition);
+  window->showSettings(getGridSettings());
   window->Show();
 }

@@ -13,6 +13,8 @@
 #include <wx/textctrl.h>
 #include <wx/button.h>
 
+#include "coordsys/gridSettings.h"
+
 class coordSysProperties : public wxFrame {
  public:
   coordSysProperties(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -67,10 +69,26 @@ class coordSysProperties : public wxFrame {
   void setYTickLabelPosition(int flag) { yTickLabelPosChoice->SetSelection(flag == 4 ? 0 : 1); }
   int getYTickLabelPosition() const { return yTickLabelPosChoice->GetSelection() == 0 ? 4 : 8; }
 
+  // Fills every field from the settings of the coordSys.
+  void showSettings(const gridSettings& settings);
   // Copies every field into the coordSys, or nothing when a range is wrong.
   bool apply();
 
  private:
+  // The controls and members of one axis's tick field.
+  struct tickField {
+    wxCheckBox* autoScale;
+    wxTextCtrl* field;
+    wxStaticText* caption;
+    int& count;
+    double& unit;
+  };
+  tickField xTicks() { return {xAutoScaleCheck, xTicksText, xTicksCaption, xMaxTicks, xTickUnit}; }
+  tickField yTicks() { return {yAutoScaleCheck, yTicksText, yTicksCaption, yMaxTicks, yTickUnit}; }
+  static void showTickCount(const tickField& t, int n);
+  static int readTickCount(const tickField& t);
+  static void showTickUnit(const tickField& t, double u);
+  static double readTickUnit(const tickField& t);
   static int captionItem(int flags);
   static int captionFlags(int item);
   void initControls();

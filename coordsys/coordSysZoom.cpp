@@ -2,23 +2,12 @@
 // setView: the zoom box, zooming about a point, the zoom history, the default
 // view and fitting the view to the data.
 
-#include <numbers>
-
 #include <wx/dcclient.h>
 
 #include "coordsys/coordSys.h"
 #include "coordsys/rangeClamp.h"
+#include "coordsys/trigScale.h"
 #include "coordsys/zoomHistoryRule.h"
-
-namespace {
-
-double axisUnit(bool trigScale) { return trigScale ? std::numbers::pi : 1; }
-
-bool sameView(const viewRect& a, const viewRect& b) {
-  return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax;
-}
-
-}  // namespace
 
 void coordSys::startZoomBox() {
   zoomBoxMode = true;
@@ -33,8 +22,8 @@ void coordSys::cancelZoomBox() {
 }
 
 viewRect coordSys::getView() const {
-  const double xs = axisUnit(xTrigScale);
-  const double ys = axisUnit(yTrigScale);
+  const double xs = coordsys::trigScaleFactor(xTrigScale);
+  const double ys = coordsys::trigScaleFactor(yTrigScale);
   return {xmin * xs, xmax * xs, ymin * ys, ymax * ys};
 }
 
@@ -47,8 +36,8 @@ void coordSys::setView(double newXmin, double newXmax, double newYmin, double ne
   applyZoomHistoryRule(zoomHistory, getView(), next);
   sendZoomEvent(next);
   // Both ends of an axis are measured against each other's new value.
-  const double xs = axisUnit(xTrigScale);
-  const double ys = axisUnit(yTrigScale);
+  const double xs = coordsys::trigScaleFactor(xTrigScale);
+  const double ys = coordsys::trigScaleFactor(yTrigScale);
   clampRangePair(xmin, xmax, newXmin / xs, newXmax / xs);
   clampRangePair(ymin, ymax, newYmin / ys, newYmax / ys);
   updateView();
@@ -120,8 +109,8 @@ viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, i
   coordAxis x = *xAxis;
   coordAxis y = *yAxis;
   viewSettings at = settings();
-  const double xs = axisUnit(xTrigScale);
-  const double ys = axisUnit(yTrigScale);
+  const double xs = coordsys::trigScaleFactor(xTrigScale);
+  const double ys = coordsys::trigScaleFactor(yTrigScale);
   clampRangePair(at.stored.xmin, at.stored.xmax, view.xmin / xs, view.xmax / xs);
   clampRangePair(at.stored.ymin, at.stored.ymax, view.ymin / ys, view.ymax / ys);
   wxClientDC dc(this);
@@ -179,7 +168,7 @@ viewRect coordSys::getDataBounds(int id, int top, int bottom, int left, int righ
 bool coordSys::zoomToData(int id, int top, int bottom, int left, int right, unsigned fitFlags, int axisRoom) {
   const viewRect b = getDataBounds(id, top, bottom, left, right, axisRoom);
   viewRect u = getView();
-  if (sameView(b, u)) return false;
+  if (b == u) return false;
   if (fitFlags & 1U) {
     u.ymin = b.ymin;
     u.ymax = b.ymax;

@@ -1,15 +1,12 @@
 #include "coordsys/gridPropertiesReader.h"
 
-#include <expat.h>
-
 #include <algorithm>
-#include <climits>
 
+#include "platform/asciiText.h"
+#include "platform/expatParser.h"
 #include "platform/numberText.h"
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Character data of one element. Blanks that came as character references
 // are part of the text; only literal ones at either end are layout.
@@ -26,8 +23,8 @@ class elementText {
   std::string stripped() const {
     std::size_t begin = 0;
     std::size_t end = bytes.size();
-    while (begin < end && begin < firstKept && isBlank(bytes[begin])) ++begin;
-    while (end > begin && end > endKept && isBlank(bytes[end - 1])) --end;
+    while (begin < end && begin < firstKept && platform::isBlank(bytes[begin])) ++begin;
+    while (end > begin && end > endKept && platform::isBlank(bytes[end - 1])) --end;
     return bytes.substr(begin, end - begin);
   }
 
@@ -53,13 +50,35 @@ struct gridFrame {
 };
 
 struct readState {
-  readState(XML_Parser parser_, const std::function<void(const gridProperty&)>& apply_)
-      : parser(parser_), apply(apply_) {}
+  explicit readState(XML_Parser parser_) : parser(parser_) {}
   XML_Parser parser;
-  const std::function<void(const gridProperty&)>& apply;
   int depth = 0;
   std::vector<gridFrame> frames;
+  // Held back until the whole text is read: a text over a limit is refused
+  // whole, wherever the property over it stands.
+  std::vector<gridProperty> properties;
+  std::string refusal;
+
+  void refuse(std::string reason) {
+    refusal = std::move(reason);
+    XML_StopParser(parser, XML_FALSE);
+  }
 };
+
+// "key: what<limit><unit>", built by appending: chained operator+ trips a false
+// -Wrestrict alarm of GCC 12 at -O3.
+std::string about(const std::string& key, std::string_view what, std::size_t limit, std::string_view unit) {
+  std::string text = key;
+  text += ": ";
+  text += what;
+  text += std::to_string(limit);
+  text += unit;
+  return text;
+}
+
+std::string tooLong(const std::string& key) {
+  return about(key, "a text longer than ", gridTextLengthLimit, " bytes, the limit of a caption or tick label");
+}
 
 bool collectsOwnText(const std::string& childName) {
   return childName == "label" || childName == "x" || childName == "y";
@@ -86,6 +105,19 @@ void XMLCALL startElement(void* userData, const XML_Char* name, const XML_Char**
   }
 }
 
+void endLabel(readState& state, gridFrame& frame) {
+  gridProperty& property = frame.property;
+  // "nbsp" written as it is stands for the empty entry.
+  std::string text = frame.childText.stripped();
+  if (text == "nbsp" && !frame.childText.hasReferences()) text.clear();
+  if (text.size() > gridTextLengthLimit) return state.refuse(tooLong(property.key));
+  if (property.labels.size() == gridLabelCountLimit) {
+    return state.refuse(about(property.key, "more than ", gridLabelCountLimit, " labels, the limit of one axis"));
+  }
+  property.labels.push_back(std::move(text));
+  property.hasLabels = true;
+}
+
 void XMLCALL endElement(void* userData, const XML_Char* name) {
   auto& state = *static_cast<readState*>(userData);
   const int d = --state.depth;
@@ -96,18 +128,15 @@ void XMLCALL endElement(void* userData, const XML_Char* name) {
   } else if (frame.inProperty && d == frame.base) {
     frame.inProperty = false;
     frame.property.text = frame.text.stripped();
-    state.apply(frame.property);
+    if (frame.property.text.size() > gridTextLengthLimit) return state.refuse(tooLong(frame.property.key));
+    state.properties.push_back(std::move(frame.property));
   } else if (frame.inProperty && d == frame.base + 1) {
-    const std::string text = frame.childText.stripped();
     if (frame.childName == "label") {
-      // "nbsp" written as it is stands for the empty entry.
-      const bool empty = text == "nbsp" && !frame.childText.hasReferences();
-      frame.property.labels.push_back(empty ? std::string() : text);
-      frame.property.hasLabels = true;
+      endLabel(state, frame);
     } else if (frame.childName == "x") {
-      platform::parseDoublePrefix(text, frame.property.intersectionX);
+      platform::parseDoublePrefix(frame.childText.stripped(), frame.property.intersectionX);
     } else if (frame.childName == "y") {
-      platform::parseDoublePrefix(text, frame.property.intersectionY);
+      platform::parseDoublePrefix(frame.childText.stripped(), frame.property.intersectionY);
     }
     frame.childName.clear();
   }
@@ -131,15 +160,34 @@ void XMLCALL characterData(void* userData, const XML_Char* s, int len) {
 
 }  // namespace
 
+bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply,
+                            std::string& error) {
+  error.clear();
+  if (text.size() > gridTextLimit) {
+    error = about("gridProperties", "a text larger than ", gridTextLimit / (1024 * 1024),
+                  " MiB, the limit of a settings text");
+    return false;
+  }
+  platform::expatParser parser;
+  if (!parser.isValid()) {
+    error = parser.errorText();
+    return false;
+  }
+  readState state(parser.get());
+  XML_SetUserData(parser.get(), &state);
+  XML_SetElementHandler(parser.get(), startElement, endElement);
+  XML_SetCharacterDataHandler(parser.get(), characterData);
+  const bool parsed = parser.parseWhole(text);
+  if (!state.refusal.empty()) {
+    error = state.refusal;
+    return false;
+  }
+  for (const gridProperty& property : state.properties) apply(property);
+  if (!parsed) error = parser.errorText();
+  return parsed;
+}
+
 bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply) {
-  if (text.size() > gridTextLimit || text.size() > static_cast<std::size_t>(INT_MAX)) return false;
-  XML_Parser parser = XML_ParserCreate(nullptr);
-  if (!parser) return false;
-  readState state(parser, apply);
-  XML_SetUserData(parser, &state);
-  XML_SetElementHandler(parser, startElement, endElement);
-  XML_SetCharacterDataHandler(parser, characterData);
-  const XML_Status status = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1);
-  XML_ParserFree(parser);
-  return status == XML_STATUS_OK;
+  std::string error;
+  return readGridPropertiesText(text, apply, error);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // Reads the gridProperties element out of an XML text: every child of an open
-// gridProperties element is one property, handed over when its end tag is
-// read. The element may stand at any depth, among other elements.
+// gridProperties element is one property, handed over in document order. The
+// element may stand at any depth, among other elements.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,16 @@ struct gridProperty {
 
 // Files larger than this are not read: no settings element comes near it.
 inline constexpr std::size_t gridTextLimit = 16 * 1024 * 1024;
+// No real graph needs a longer caption or tick label (in UTF-8 bytes), or
+// more custom labels on one axis, and one paint of them would take seconds.
+inline constexpr std::size_t gridTextLengthLimit = 4096;
+inline constexpr std::size_t gridLabelCountLimit = 10000;
 
-// False on an XML error, or when `text` is over the size limit; properties
-// whose end tag came before an error have been handed over.
+// False on an XML error, or when the text is refused as a whole: over the
+// size limit, or a property over one of the two text limits (counted for
+// every property). A refused text hands over nothing; after an XML error the
+// properties whose end tag came before it have been handed over. `error`
+// says what went wrong, naming the limit or the line and column.
+bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply,
+                            std::string& error);
 bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply);

@@ -1,15 +1,19 @@
 #include "coordsys/gridPropertiesWriter.h"
 
+#include <string_view>
+#include <vector>
+
+#include "coordsys/gridPropertiesReader.h"
+#include "coordsys/gridPropertyTable.h"
+#include "platform/asciiText.h"
 #include "platform/numberText.h"
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 // Length of the UTF-8 sequence at `i` of a character XML can hold, or 0:
 // malformed sequences, surrogates and the two non-characters U+FFFE and
 // U+FFFF would make the whole document unreadable.
-std::size_t xmlCharacterLength(const std::string& text, std::size_t i) {
+std::size_t xmlCharacterLength(std::string_view text, std::size_t i) {
   const auto at = [&text](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
   const unsigned b0 = at(i);
   const auto continuation = [&at](std::size_t k) { return (at(k) & 0xC0u) == 0x80u; };
@@ -30,34 +34,67 @@ std::size_t xmlCharacterLength(const std::string& text, std::size_t i) {
   return 0;
 }
 
+// The bytes of `text` that an XML document can hold.
+std::string xmlHoldable(std::string_view text) {
+  std::string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\t' || byte == '\n' || byte == '\r' || (byte >= 0x20 && byte < 0x80)) {
+      kept += text[i];
+    } else if (const std::size_t length = xmlCharacterLength(text, i); length > 0) {
+      kept.append(text, i, length);
+      i += length - 1;
+    }
+  }
+  return kept;
+}
+
+// At most the reader's limit, without cutting a UTF-8 sequence in two.
+std::string_view withinTextLimit(std::string_view text) {
+  if (text.size() <= gridTextLengthLimit) return text;
+  std::size_t end = gridTextLengthLimit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+  return text.substr(0, end);
+}
+
 class documentWriter {
  public:
-  void number(const char* key, double v) { simple(key, platform::formatShortest(v)); }
-  void integer(const char* key, int v) { simple(key, std::to_string(v)); }
-  void flag(const char* key, bool v) { simple(key, v ? "1" : "0"); }
-  void text(const char* key, const std::string& v) { simple(key, escapeGridText(v)); }
-
-  void labels(const char* key, bool on, const std::vector<std::string>& entries) {
-    out += "    <" + std::string(key) + ">\n";
-    if (on) {
-      if (entries.empty()) label("");
-      for (const std::string& entry : entries) label(entry);
-    }
-    out += "    </" + std::string(key) + ">\n";
+  void element(std::string_view key, std::string_view value) {
+    out += "    <";
+    out += key;
+    out += '>';
+    out += value;
+    out += "</";
+    out += key;
+    out += ">\n";
   }
 
-  void intersection(double x, double y) {
-    out += "    <axisIntersection>\n";
-    out += "      <x>" + platform::formatShortest(x) + "</x>\n";
-    out += "      <y>" + platform::formatShortest(y) + "</y>\n";
-    out += "    </axisIntersection>\n";
+  void labels(std::string_view key, bool on, const std::vector<std::string>& entries) {
+    line(4, "<", key, ">");
+    if (on) {
+      if (entries.empty()) label("");
+      const std::size_t count = std::min(entries.size(), gridLabelCountLimit);
+      for (std::size_t i = 0; i < count; ++i) label(entries[i]);
+    }
+    line(4, "</", key, ">");
+  }
+
+  void intersection(std::string_view key, double x, double y) {
+    line(4, "<", key, ">");
+    line(6, "<x>", platform::formatShortest(x), "</x>");
+    line(6, "<y>", platform::formatShortest(y), "</y>");
+    line(4, "</", key, ">");
   }
 
   std::string out;
 
  private:
-  void simple(const char* key, const std::string& value) {
-    out += "    <" + std::string(key) + ">" + value + "</" + std::string(key) + ">\n";
+  void line(int indent, std::string_view open, std::string_view middle, std::string_view close) {
+    out.append(static_cast<std::size_t>(indent), ' ');
+    out += open;
+    out += middle;
+    out += close;
+    out += '\n';
   }
   // A literal "nbsp" stands for the empty entry; an entry that is that word
   // is written with a reference.
@@ -66,23 +103,24 @@ class documentWriter {
     if (entry == "nbsp") {
       text = "&#110;bsp";
     } else if (!entry.empty()) {
-      text = escapeGridText(entry);
+      text = escapeGridText(withinTextLimit(entry));
     }
-    out += "      <label>" + text + "</label>\n";
+    line(6, "<label>", text, "</label>");
   }
 };
 
 }  // namespace
 
-std::string escapeGridText(const std::string& text) {
+std::string escapeGridText(std::string_view text) {
+  const std::string kept = xmlHoldable(text);
+  // The reader strips blanks at either end unless they are references.
   std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && isBlank(text[begin])) ++begin;
-  while (end > begin && isBlank(text[end - 1])) --end;
+  std::size_t end = kept.size();
+  while (begin < end && platform::isBlank(kept[begin])) ++begin;
+  while (end > begin && platform::isBlank(kept[end - 1])) --end;
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const auto byte = static_cast<unsigned char>(c);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const char c = kept[i];
     if (c == '&') {
       out += "&amp;";
     } else if (c == '<') {
@@ -90,64 +128,46 @@ std::string escapeGridText(const std::string& text) {
     } else if (c == '>') {
       out += "&gt;";
     } else if (c == '\r' || c == '\t' || c == '\n' || (c == ' ' && (i < begin || i >= end))) {
-      out += "&#" + std::to_string(byte) + ";";
-    } else if (byte < 0x20) {
-      // XML cannot hold these control characters, not even as references.
-      continue;
-    } else if (byte < 0x80) {
+      out += "&#";
+      out += std::to_string(static_cast<unsigned char>(c));
+      out += ';';
+    } else {
       out += c;
-    } else if (const std::size_t length = xmlCharacterLength(text, i); length > 0) {
-      out.append(text, i, length);
-      i += length - 1;
     }
   }
   return out;
 }
 
 std::string writeGridText(const gridSettings& s) {
+  using coordsys::fieldOf;
+  using coordsys::gridValueKind;
   documentWriter w;
   w.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n  <gridProperties>\n";
-  w.number("xmin", s.xmin);
-  w.number("xmax", s.xmax);
-  w.number("ymin", s.ymin);
-  w.number("ymax", s.ymax);
-  w.flag("xTrigScale", s.xTrigScale);
-  w.flag("yTrigScale", s.yTrigScale);
-  w.integer("xMaxTicks", s.xMaxTicks);
-  w.integer("yMaxTicks", s.yMaxTicks);
-  w.integer("xMaxMinorTicks", s.xMaxMinorTicks);
-  w.integer("yMaxMinorTicks", s.yMaxMinorTicks);
-  w.number("xTickUnit", s.xTickUnit);
-  w.number("yTickUnit", s.yTickUnit);
-  w.number("xMinorTickUnit", s.xMinorTickUnit);
-  w.number("yMinorTickUnit", s.yMinorTickUnit);
-  w.flag("xAutoScale", s.xAutoScale);
-  w.flag("yAutoScale", s.yAutoScale);
-  w.flag("xMinorAutoScale", s.xMinorAutoScale);
-  w.flag("yMinorAutoScale", s.yMinorAutoScale);
-  w.flag("xShowTicks", s.xShowTicks);
-  w.flag("yShowTicks", s.yShowTicks);
-  w.flag("xShowMinorTicks", s.xShowMinorTicks);
-  w.flag("yShowMinorTicks", s.yShowMinorTicks);
-  w.flag("xShowTickLabels", s.xShowTickLabels);
-  w.flag("yShowTickLabels", s.yShowTickLabels);
-  w.labels("customXTickLabels", s.customXTickLabelsOn, s.customXTickLabels);
-  w.labels("customYTickLabels", s.customYTickLabelsOn, s.customYTickLabels);
-  w.text("xAxisLabel", s.xAxisLabel);
-  w.text("yAxisLabel", s.yAxisLabel);
-  w.intersection(s.intersectionX, s.intersectionY);
-  w.integer("gridStyle", s.gridStyle);
-  w.integer("axesStyle", s.axesStyle);
-  w.flag("equalScaling", s.equalScaling);
-  w.flag("originAlwaysViewable", s.originAlwaysViewable);
-  w.flag("axesAlwaysViewable", s.axesAlwaysViewable);
-  w.integer("xTickLabelPosition", s.xTickLabelPosition);
-  w.integer("yTickLabelPosition", s.yTickLabelPosition);
-  w.integer("xAxisLabelPosition", s.xAxisLabelPosition);
-  w.integer("yAxisLabelPosition", s.yAxisLabelPosition);
-  w.integer("fontSize", s.fontSize);
-  w.integer("drawingTime", s.drawingTime);
-  w.flag("setDefaultZoom", s.setDefaultZoom);
+  for (const coordsys::gridKey& key : gridPropertyNames) {
+    switch (key.kind) {
+      case gridValueKind::number:
+        w.element(key.name, platform::formatShortest(fieldOf<double>(s, key.field)));
+        break;
+      case gridValueKind::integer:
+        w.element(key.name, std::to_string(fieldOf<int>(s, key.field)));
+        break;
+      case gridValueKind::flag:
+        w.element(key.name, fieldOf<bool>(s, key.field) ? "1" : "0");
+        break;
+      case gridValueKind::text:
+        w.element(key.name, escapeGridText(withinTextLimit(fieldOf<std::string>(s, key.field))));
+        break;
+      case gridValueKind::labels:
+        w.labels(key.name, fieldOf<bool>(s, key.partner), fieldOf<std::vector<std::string>>(s, key.field));
+        break;
+      case gridValueKind::intersection:
+        w.intersection(key.name, fieldOf<double>(s, key.field), fieldOf<double>(s, key.partner));
+        break;
+      case gridValueKind::defaultZoom:
+        w.element(key.name, s.defaultView == coordsys::standardDefaultView ? "0" : "1");
+        break;
+    }
+  }
   w.out += "  </gridProperties>\n";
   return w.out;
 }

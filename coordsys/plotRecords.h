@@ -9,19 +9,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-struct plotPoint {
-  double x;
-  double y;
-};
-
-struct viewRect {
-  double xmin;
-  double xmax;
-  double ymin;
-  double ymax;
-};
-
-using polyline = std::vector<plotPoint>;
+#include "coordsys/plotGeometry.h"
 
 class dataSet {
  public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "coordsys/tickLabels.h"
+#include "coordsys/trigScale.h"
 
 namespace {
 
@@ -134,14 +134,10 @@ void viewMapping::getMargins(double& left, double& right, double& top, double& b
     top *= wideningFactor(drawSize.y, t);
     bottom *= wideningFactor(drawSize.y, b);
   }
-  if (settings.xTrigScale) {
-    left /= std::numbers::pi;
-    right /= std::numbers::pi;
-  }
-  if (settings.yTrigScale) {
-    top /= std::numbers::pi;
-    bottom /= std::numbers::pi;
-  }
+  left /= coordsys::trigScaleFactor(settings.xTrigScale);
+  right /= coordsys::trigScaleFactor(settings.xTrigScale);
+  top /= coordsys::trigScaleFactor(settings.yTrigScale);
+  bottom /= coordsys::trigScaleFactor(settings.yTrigScale);
 }
 
 void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi, wxSize drawSize, bool xTrigScale,
@@ -149,16 +145,16 @@ void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi, wxSiz
   // Without pixels in both directions there is no ratio to match.
   if (drawSize.x <= 0 || drawSize.y <= 0) return;
   const double a = static_cast<double>(drawSize.x) / drawSize.y;
-  const double ex = (xhi - xlo) * (xTrigScale ? std::numbers::pi : 1);
-  const double ey = (yhi - ylo) * (yTrigScale ? std::numbers::pi : 1);
+  const double ex = (xhi - xlo) * coordsys::trigScaleFactor(xTrigScale);
+  const double ey = (yhi - ylo) * coordsys::trigScaleFactor(yTrigScale);
   if (ex / ey > a) {
     double d = (ex / a - ey) * 0.5;
-    if (yTrigScale) d /= std::numbers::pi;
+    d /= coordsys::trigScaleFactor(yTrigScale);
     ylo -= d;
     yhi += d;
   } else {
     double d = (a * ey - ex) * 0.5;
-    if (xTrigScale) d /= std::numbers::pi;
+    d /= coordsys::trigScaleFactor(xTrigScale);
     xlo -= d;
     xhi += d;
   }
@@ -166,8 +162,8 @@ void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi, wxSiz
 
 wxPoint viewMapping::getAxisCrossingPixel() const {
   const viewTransform view = transform();
-  const double ax = settings.axisIntersection.x * (settings.xTrigScale ? std::numbers::pi : 1);
-  const double ay = settings.axisIntersection.y * (settings.yTrigScale ? std::numbers::pi : 1);
+  const double ax = settings.axisIntersection.x * coordsys::trigScaleFactor(settings.xTrigScale);
+  const double ay = settings.axisIntersection.y * coordsys::trigScaleFactor(settings.yTrigScale);
   wxPoint p(view.toPixelX(ax), view.toPixelY(ay));
   if (settings.axesAlwaysViewable && !settings.originAlwaysViewable) {
     int l, r, t, b;

@@ -11,7 +11,7 @@
 #include <wx/string.h>
 
 #include "coordsys/coordAxis.h"
-#include "coordsys/plotRecords.h"
+#include "coordsys/plotGeometry.h"
 #include "coordsys/viewTransform.h"
 
 class labelMeasurer {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "coordsys/trigScale.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ double divisor(int extent) { return extent > 0 ? extent : 1; }
 viewTransform::viewTransform(const coordAxis& xAxis, const coordAxis& yAxis, bool xTrigScale, bool yTrigScale,
                              wxSize drawSize)
     : width(drawSize.x), height(drawSize.y) {
-  const double xScale = xTrigScale ? std::numbers::pi : 1;
-  const double yScale = yTrigScale ? std::numbers::pi : 1;
+  const double xScale = coordsys::trigScaleFactor(xTrigScale);
+  const double yScale = coordsys::trigScaleFactor(yTrigScale);
   xlo = xAxis.min * xScale;
   xspan = (xAxis.max - xAxis.min) * xScale;
   yhi = yAxis.max * yScale;

@@ -6,7 +6,7 @@
 #include <wx/gdicmn.h>
 
 #include "coordsys/coordAxis.h"
-#include "coordsys/plotRecords.h"
+#include "coordsys/plotGeometry.h"
 
 // Pixel coordinates are kept within +-pixelLimit, so far-away points never
 // reach a device context as huge numbers.

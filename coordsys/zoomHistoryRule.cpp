@@ -9,10 +9,6 @@ bool smallerInBoth(const viewRect& next, const viewRect& reference) {
   return width(reference) > width(next) && height(reference) > height(next);
 }
 
-bool sameView(const viewRect& a, const viewRect& b) {
-  return a.xmin == b.xmin && a.xmax == b.xmax && a.ymin == b.ymin && a.ymax == b.ymax;
-}
-
 }  // namespace
 
 void applyZoomHistoryRule(std::deque<viewRect>& history, const viewRect& current, const viewRect& next) {
@@ -23,7 +19,7 @@ void applyZoomHistoryRule(std::deque<viewRect>& history, const viewRect& current
   const viewRect last = history.back();
   if (smallerInBoth(next, last)) {
     history.push_back(current);
-  } else if (!sameView(next, last)) {
+  } else if (next != last) {
     history.clear();
   }
 }

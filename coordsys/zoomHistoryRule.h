@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "coordsys/plotRecords.h"
+#include "coordsys/plotGeometry.h"
 
 // Before `current` gives way to `next`: a view smaller in both directions
 // than the last recorded one (or than `current`, while nothing is recorded)

@@ -10,7 +10,7 @@
 #include <new>
 #include <utility>
 
-#include "curvix/expatParser.h"
+#include "platform/expatParser.h"
 #include "platform/asciiText.h"
 #include "platform/numberText.h"
 
@@ -168,8 +168,8 @@ bool GraphFileReader::load(const std::string& path) {
 
 bool GraphFileReader::parse(std::string_view document) {
   if (document.size() > sizeLimit) return fail(Failure::tooLarge, "the text is larger than 16 MiB");
-  const curvix::expatParser parser(XML_ParserCreate(nullptr));
-  if (!parser) return fail(Failure::noMemory, "not enough memory for the XML parser");
+  platform::expatParser parser;
+  if (!parser.isValid()) return fail(Failure::noMemory, "not enough memory for the XML parser");
   XML_SetUserData(parser.get(), this);
   XML_SetElementHandler(parser.get(), startElement, endElement);
   XML_SetCharacterDataHandler(parser.get(), characterData);
@@ -181,8 +181,7 @@ bool GraphFileReader::parse(std::string_view document) {
   inEquation = inToolOptions = inDefiniteIntegral = inIntegral = false;
   equationsBefore = equations.size();
   activeParser = parser.get();
-  const bool wellFormed =
-      XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
+  const bool wellFormed = parser.parseWhole(document);
   activeParser = nullptr;
   // A failed parse can leave a large text behind; nothing reads it again.
   elementStack = {};
@@ -199,9 +198,7 @@ bool GraphFileReader::parse(std::string_view document) {
     failureMessage_.clear();
     return true;
   }
-  return fail(Failure::malformed, std::string(XML_ErrorString(XML_GetErrorCode(parser.get()))) + " at line " +
-                                      std::to_string(XML_GetCurrentLineNumber(parser.get())) + ", column " +
-                                      std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1));
+  return fail(Failure::malformed, parser.errorText());
 }
 
 void GraphFileReader::startElement(void* reader, const char* name, const char**) {
@@ -250,7 +247,7 @@ void GraphFileReader::characterData(void* reader, const char* data, int length) 
     r.text += '\n';
     return;
   }
-  const std::string_view trimmed = platform::trimAsciiBlanks(piece);
+  const std::string_view trimmed = platform::trimBlanks(piece);
   if (trimmed.empty()) return;
   if (!r.text.empty() && r.text.back() != '\n') r.text += ' ';
   r.text.append(trimmed);

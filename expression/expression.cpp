@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "expression/formulaParser.h"
+#include "platform/asciiText.h"
 
 namespace {
 
 // Index 0 to 25 of a letter after folding capitals, or -1.
 int slotOf(char letter) {
-  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter + 32);
+  letter = platform::asciiLower(letter);
   if (letter >= 'a' && letter <= 'z') return letter - 'a';
   return -1;
 }
@@ -25,8 +26,7 @@ int Expression::parse(std::string formula, int mode) {
   tokens_.clear();
   program_ = EvaluationProgram();
   text_ = std::move(formula);
-  for (char& c : text_)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  platform::toAsciiLower(text_);
 
   FormulaParser parser(text_, mode == 1, [this](char letter) {
     if (isDeclared(letter)) return true;

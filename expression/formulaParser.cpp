@@ -1,20 +1,20 @@
 #include "expression/formulaParser.h"
 
+#include <numbers>
 #include <string_view>
 #include <utility>
 
 #include "expression/degreeFactors.h"
 #include "expression/functionNames.h"
 #include "expression/operatorClasses.h"
+#include "platform/asciiText.h"
 #include "platform/numberText.h"
 
 namespace {
 
 constexpr double eValue = 2.718281828459045;
-constexpr double piValue = 3.141592653589793;
 
 // ASCII only: a byte of 128 or more is none of these.
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -31,7 +31,7 @@ int FormulaParser::run() {
   while (p_ < text_.size()) {
     const char c = text_[p_];
     int refusal = 0;
-    if (isBlank(c)) {
+    if (platform::isBlank(c)) {
       ++p_;
       continue;
     }
@@ -117,7 +117,7 @@ int FormulaParser::scanLetterRun() {
       const std::string name = text_.substr(q, length);
       append(Token(NamedFunction{realFunctionByName(name), intervalFunctionByName(name), name}));
       p_ = q + length;
-      while (p_ < text_.size() && isBlank(text_[p_])) ++p_;
+      while (p_ < text_.size() && platform::isBlank(text_[p_])) ++p_;
       if (p_ >= text_.size() || text_[p_] != '(') {
         append(Token('('));
         open(implicitArgument, 2);
@@ -131,7 +131,7 @@ int FormulaParser::scanLetterRun() {
       append(Token(eValue));
       p_ = q + 1;
     } else if (letter == 'p' && q + 1 < text_.size() && text_[q + 1] == 'i') {
-      append(Token(piValue));
+      append(Token(std::numbers::pi));
       p_ = q + 2;
     } else {
       if (!isVariable_(letter)) return positionOf(q);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "expression/realFunctions.h"
 
@@ -104,7 +105,7 @@ Interval Interval::operator/(const Interval& y) const {
   return hull(lower_ / y.lower_, lower_ / y.upper_, upper_ / y.lower_, upper_ / y.upper_);
 }
 
-Interval intervalPi() { return Interval::point(3.141592653589793); }
+Interval intervalPi() { return Interval::point(std::numbers::pi); }
 Interval intervalHalfPi() { return Interval::point(1.5707963267948966); }
 Interval wholeLine() { return Interval(-infinity, infinity); }
 Interval undefinedInterval() { return Interval(NAN, NAN); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 
 #include "expression/realFunctions.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double halfPi = 1.5707963267948966;
-constexpr double twoPi = 6.283185307179586;
+constexpr double pi = std::numbers::pi;
+constexpr double halfPi = pi / 2;
+constexpr double twoPi = 2 * pi;
 
 Interval ordered(double a, double b) { return Interval(std::fmin(a, b), std::fmax(a, b)); }
 

@@ -8,11 +8,9 @@
 
 #include "graphmodel/engineStatus.h"
 #include "graphmodel/graphFunction.h"
+#include "platform/asciiText.h"
 
 namespace {
-
-// Only ASCII letters change: other bytes (UTF-8 text included) stay as they are.
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 // One trimmed side of a typed equation and where it stands in the typed text,
 // so that parse errors can be reported where the user typed them even after
@@ -87,7 +85,7 @@ int GraphFunction::set(std::string text) {
     return engineStatus::parseError;
   }
 
-  for (char& c : text) c = asciiLower(c);
+  platform::toAsciiLower(text);
   TypedSide left = trimmedSide(text, 0, equal);
   TypedSide right = trimmedSide(text, equal + 1, text.size());
   if (!isSingleLeftName(left.text) && isSingleLeftName(right.text)) std::swap(left, right);

@@ -69,6 +69,10 @@ class GraphFunction {
   // keeping the dots found. Returns 0, -9, -8 (not Implicit) or -10.
   int computeImplicit(double xmin, double xmax, double ymin, double ymax, int cols, int rows,
                       dataSet* curve, YieldCallback keepGoing);
+  // The same, adding the count of interval evaluations made to
+  // *intervalEvaluations, for measuring the walk.
+  int computeImplicit(double xmin, double xmax, double ymin, double ymax, int cols, int rows,
+                      dataSet* curve, YieldCallback keepGoing, long long* intervalEvaluations);
 
   // One two-point run per grid point, with the slope of dy/dx = f(x, y) (or
   // of a system's dy/dt over dx/dt) there. Returns 0, -9 or -10.
@@ -112,6 +116,9 @@ class GraphFunction {
 
  private:
   int valueInDomain(char letter, double at, double* out);
+  // solveX and solveY: the value of `unknown` ('x' or 'y') where the other
+  // letter is `known`, searched from `guess`.
+  int solveFor(char unknown, double guess, double known, double* out);
 
   int kind_ = 0;
   int errorPosition1_ = 0;

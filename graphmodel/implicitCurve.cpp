@@ -25,6 +25,13 @@ constexpr long long maxCells = 8000000;
 
 int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double ymax, int cols,
                                    int rows, dataSet* curve, YieldCallback keepGoing) {
+  long long evaluations = 0;
+  return computeImplicit(xmin, xmax, ymin, ymax, cols, rows, curve, keepGoing, &evaluations);
+}
+
+int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double ymax, int cols,
+                                   int rows, dataSet* curve, YieldCallback keepGoing,
+                                   long long* intervalEvaluations) {
   using namespace engineStatus;
   if (!first.isValid()) return invalidExpression;
   if (kind_ != Implicit) return wrongKind;
@@ -67,6 +74,7 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
     first.setVariable('y', Interval(bottom, top));
     Interval range;
     first.evaluateInterval(&range);
+    ++*intervalEvaluations;
     const int holds = range.contains(0);
     if (holds != 0) {
       if (right - left > hx) {

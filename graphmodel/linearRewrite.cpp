@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "graphmodel/formulaNumber.h"
 #include "graphmodel/graphFunction.h"
@@ -124,21 +125,21 @@ void GraphFunction::rewriteLinear(std::string& lhs, std::string& rhs) {
   if (cy == 0) {
     std::string c;
     if (!formulaNumber(-c0 / cx, &c)) return;
-    lhs = "x";
-    rhs = c;
+    lhs = 'x';
+    rhs = std::move(c);
   } else if (cx == 0) {
     std::string c;
     if (!formulaNumber(-c0 / cy, &c)) return;
-    lhs = "y";
-    rhs = c;
+    lhs = 'y';
+    rhs = std::move(c);
   } else {
     const double slope = -cx / cy;
     const double intercept = -c0 / cy;
     std::string m;
     std::string b;
     if (!formulaNumber(slope, &m) || !formulaNumber(intercept, &b)) return;
-    lhs = "y";
+    lhs = 'y';
     // A negative intercept brings its own minus sign.
-    rhs = m + "*x" + (intercept < 0 ? "" : "+") + b;
+    rhs = graphmodel::composeFormula({m, "*x", intercept < 0 ? "" : "+", b});
   }
 }

@@ -95,56 +95,36 @@ int GraphFunction::xIntercept(double guess, double* out) { return solveX(guess, 
 
 int GraphFunction::yIntercept(double guess, double* out) { return solveY(guess, 0, out); }
 
-int GraphFunction::solveX(double guess, double y, double* out) {
+int GraphFunction::solveX(double guess, double y, double* out) { return solveFor('x', guess, y, out); }
+
+int GraphFunction::solveY(double guess, double x, double* out) { return solveFor('y', guess, x, out); }
+
+int GraphFunction::solveFor(char unknown, double guess, double known, double* out) {
   if (const int refusal = refusalForKind(kind_); refusal != ok) return refusal;
   if (!first.isValid()) return invalidExpression;
-  if (const int target = targetStatus(y); target != ok) return target;
+  if (const int target = targetStatus(known); target != ok) return target;
   std::string number;
-  formulaNumber(y, &number);
+  formulaNumber(known, &number);
+  const char knownLetter = unknown == 'x' ? 'y' : 'x';
+  const double x = unknown == 'x' ? guess : known;
+  const double y = unknown == 'x' ? known : guess;
 
-  switch (kind_) {
-    case ExplicitY: {
-      Expression difference;
-      if (parseRelation(difference, "(" + first.text() + ")-" + number, guess, y) != ok)
-        return invalidExpression;
-      int status = newtonRoot(difference, 'x', guess, out);
-      if (status == badDerivative) status = newtonRoot(difference, 'x', guess + retryOffset, out);
-      if (status == ok && !inDomain(*out)) return outsideDomain;
-      return status;
-    }
-    case ExplicitX:  // the domain of x = g(y) is a range of y
-      return valueInDomain('y', y, out);
-    default: {  // Implicit: meet the horizontal line through y
-      double foundY = 0;
-      return intersect("y-" + number, guess, y, out, &foundY);
-    }
+  if (kind_ == Implicit) {  // meet the line on which the known letter has its value
+    const std::string line = graphmodel::composeFormula({std::string_view(&knownLetter, 1), "-", number});
+    double found = 0;
+    return unknown == 'x' ? intersect(line, x, y, out, &found) : intersect(line, x, y, &found, out);
   }
-}
+  // y = f(x) solved for y, or x = g(y) for x, is the function's value.
+  const int freeLetterKind = unknown == 'x' ? ExplicitY : ExplicitX;
+  if (kind_ != freeLetterKind) return valueInDomain(knownLetter, known, out);
 
-int GraphFunction::solveY(double guess, double x, double* out) {
-  if (const int refusal = refusalForKind(kind_); refusal != ok) return refusal;
-  if (!first.isValid()) return invalidExpression;
-  if (const int target = targetStatus(x); target != ok) return target;
-  std::string number;
-  formulaNumber(x, &number);
-
-  switch (kind_) {
-    case ExplicitY:
-      return valueInDomain('x', x, out);
-    case ExplicitX: {
-      Expression difference;
-      if (parseRelation(difference, "(" + first.text() + ")-" + number, x, guess) != ok)
-        return invalidExpression;
-      int status = newtonRoot(difference, 'y', guess, out);
-      if (status == badDerivative) status = newtonRoot(difference, 'y', guess + retryOffset, out);
-      if (status == ok && !inDomain(*out)) return outsideDomain;
-      return status;
-    }
-    default: {  // Implicit: meet the vertical line through x
-      double foundX = 0;
-      return intersect("x-" + number, x, guess, &foundX, out);
-    }
-  }
+  Expression difference;
+  if (parseRelation(difference, graphmodel::composeFormula({"(", first.text(), ")-", number}), x, y) != ok)
+    return invalidExpression;
+  int status = newtonRoot(difference, unknown, guess, out);
+  if (status == badDerivative) status = newtonRoot(difference, unknown, guess + retryOffset, out);
+  if (status == ok && !inDomain(*out)) return outsideDomain;
+  return status;
 }
 
 int GraphFunction::intersect(const std::string& other, double x0, double y0, double* outX,

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "coordsys/plotRecords.h"
@@ -23,11 +24,10 @@ constexpr int maxSampleIntervals = 1000000;
 // origin does so despite the rounding of from + k * step (sqrt(x) starts at 0).
 constexpr double zeroSnap = 1e-10;
 constexpr double straightness = 1e-7;
-constexpr double pi = 3.141592653589793;
 // Both bounds of a polar or parametric domain give exactly 721 samples.
 constexpr int domainSampleIntervals = 720;
 
-double fullTurn() { return angleMode == 1 ? 360 : 2 * pi; }
+double fullTurn() { return angleMode == 1 ? 360 : 2 * std::numbers::pi; }
 
 // The curve turns back further than it came in the last two steps.
 bool reverses(double d1, double d2, double d3) {
@@ -80,7 +80,7 @@ plotPoint pointFor(int kind, double t, double v, double w) {
     case ExplicitX:
       return {v, t};
     case Polar: {
-      const double angle = angleMode == 1 ? t * pi / 180 : t;
+      const double angle = angleMode == 1 ? t * std::numbers::pi / 180 : t;
       return {v * std::cos(angle), v * std::sin(angle)};
     }
     default:

@@ -6,6 +6,7 @@
 
 #include "coordsys/plotRecords.h"
 #include "graphmodel/engineStatus.h"
+#include "graphmodel/formulaNumber.h"
 #include "graphmodel/graphFunction.h"
 
 namespace {
@@ -39,7 +40,7 @@ int GraphFunction::computeSlopeField(double xmin, double xmax, double ymin, doub
   if (kind_ == DiffEq)
     slopeFormula.parse(first.text(), 0);
   else
-    slopeFormula.parse("(" + second.text() + ")/(" + first.text() + ")", 0);
+    slopeFormula.parse(graphmodel::composeFormula({"(", second.text(), ")/(", first.text(), ")"}), 0);
 
   const double hx = halfLength * width / cols;
   const double hy = halfLength * height / rows;

@@ -1,22 +1,28 @@
 #pragma once
 
-// Small rules on ASCII text that readers share: which bytes are blanks and
-// how names are lower-cased. Bytes above 127 (UTF-8 sequences) are left as
-// they are.
+// Character rules on bytes of ASCII text. Bytes of 128 and more (UTF-8
+// sequences) are none of these and stay as they are.
 
+#include <string>
 #include <string_view>
 
 namespace platform {
 
-inline bool isAsciiBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+// The C library's white space: space, tab, line feed, vertical tab, form feed
+// and carriage return, whatever the process locale says.
+inline bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-inline std::string_view trimAsciiBlanks(std::string_view text) {
-  while (!text.empty() && isAsciiBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isAsciiBlank(text.back())) text.remove_suffix(1);
+inline void toAsciiLower(std::string& text) {
+  for (char& c : text) c = asciiLower(c);
+}
+
+inline std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 

@@ -80,7 +80,7 @@ std::size_t parseDecimalPrefix(std::string_view text, double& value) {
 }
 
 bool parseDouble(std::string_view text, double& value) {
-  text = trimAsciiBlanks(text);
+  text = trimBlanks(text);
   if (text.empty()) return false;
   double parsed = 0;
   if (parseDoublePrefix(text, parsed) != text.size()) return false;
@@ -89,7 +89,7 @@ bool parseDouble(std::string_view text, double& value) {
 }
 
 bool parseInt(std::string_view text, int& value) {
-  text = trimAsciiBlanks(text);
+  text = trimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty() || text.front() == '+') return false;
   int parsed = 0;

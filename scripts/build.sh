@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds one build directory: build.sh DIR [cmake options...]
+# Release (-O3) unless the options name another build type.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 shift
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"

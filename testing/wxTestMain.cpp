@@ -46,10 +46,11 @@ int failUnexpectedMessageBox(const wxString& text, const wxString& caption, long
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(WxTestApp);
-
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // The toolkit takes ownership of the instance; the app macros would also
+  // declare an accessor that nothing here calls.
+  wxApp::SetInstance(new WxTestApp);
   if (!wxEntryStart(argc, argv)) {
     std::fprintf(stderr, "cannot start the toolkit: is a display (DISPLAY, Xvfb) available?\n");
     return 1;

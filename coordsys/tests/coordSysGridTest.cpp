@@ -151,6 +151,20 @@ TEST(CoordSysGrid, AMalformedTextFollowedByAValidOne) {
   EXPECT_FALSE(v.readGridProperties(static_cast<const char*>(nullptr)));
 }
 
+TEST(CoordSysGrid, ATextOverALimitChangesNothing) {
+  probeFrame f;
+  coordSysProbe& v = *f.view;
+  v.setView(0, 1, 0, 1);
+  const std::string text = "<gridProperties><fontSize>20</fontSize><xAxisLabel>" +
+                           std::string(gridTextLengthLimit + 1, 'c') + "</xAxisLabel></gridProperties>";
+  std::string error;
+  EXPECT_FALSE(v.readGridProperties(text, error));
+  EXPECT_NE(error.find("4096"), std::string::npos) << error;
+  EXPECT_EQ(v.getFontSize(), 12);
+  EXPECT_EQ(v.getXAxisLabel(), "x");
+  EXPECT_TRUE(v.hasZoomHistory());
+}
+
 TEST(CoordSysGrid, SavingAndLoadingFiles) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "coordsys-grid-test";
   std::filesystem::remove_all(dir);

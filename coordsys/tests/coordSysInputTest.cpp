@@ -9,15 +9,7 @@
 
 namespace {
 
-struct inputFixture {
-  inputFixture() : log(f.frame) {
-    f.frame->SetClientSize(400, 300);
-    f.frame->Show();
-    f.view->SetSize(400, 300);
-    f.view->updateView();
-    wxtest::flushEvents();
-    log.entries.clear();
-  }
+struct inputFixture : shownProbe {
   bool key(int code, bool control = false) {
     wxKeyEvent event(wxEVT_KEY_DOWN);
     event.m_keyCode = code;
@@ -32,9 +24,6 @@ struct inputFixture {
     event.SetEventObject(f.view);
     f.view->GetEventHandler()->ProcessEvent(event);
   }
-  probeFrame f;
-  notificationLog log;
-  wxtest::MessageBoxRecorder messages;
 };
 
 TEST(CoordSysInput, ZoomKeys) {

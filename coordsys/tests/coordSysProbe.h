@@ -92,6 +92,22 @@ struct probeFrame {
   coordSysProbe* view;
 };
 
+// A probe window shown at 400 x 300 with its view updated, the notifications
+// that reach its frame from then on, and the message boxes it shows.
+struct shownProbe {
+  shownProbe() : log(f.frame) {
+    f.frame->SetClientSize(400, 300);
+    f.frame->Show();
+    f.view->SetSize(400, 300);
+    f.view->updateView();
+    wxtest::flushEvents();
+    log.entries.clear();
+  }
+  probeFrame f;
+  notificationLog log;
+  wxtest::MessageBoxRecorder messages;
+};
+
 // What `draw` leaves on a white memory DC of `size`, as the window would
 // prepare the DC it creates.
 inline wxImage renderToImage(coordSys& view, wxSize size, const std::function<void(wxDC&)>& draw) {

@@ -23,15 +23,7 @@ dataSet lineOf(int n, double from = -4.5, double to = 4.5) {
   return set;
 }
 
-struct traceFixture {
-  traceFixture() : log(f.frame) {
-    f.frame->SetClientSize(400, 300);
-    f.frame->Show();
-    f.view->SetSize(400, 300);
-    f.view->updateView();
-    wxtest::flushEvents();
-    log.entries.clear();
-  }
+struct traceFixture : shownProbe {
   // Timer steps until the trace is done; -1 when it never ends.
   int stepsToDone(int limit = 10000) {
     for (int step = 1; step <= limit; ++step) {
@@ -40,9 +32,6 @@ struct traceFixture {
     }
     return -1;
   }
-  probeFrame f;
-  notificationLog log;
-  wxtest::MessageBoxRecorder messages;
 };
 
 TEST(CoordSysTrace, LineTraceOfFourHundredPoints) {

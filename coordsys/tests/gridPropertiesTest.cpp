@@ -12,6 +12,7 @@
 #include "coordsys/coordAxis.h"
 #include "coordsys/gridPropertiesReader.h"
 #include "coordsys/gridPropertiesWriter.h"
+#include "platform/numberText.h"
 #include "testing/hostileXml.h"
 
 namespace {
@@ -59,6 +60,7 @@ readResult readText(std::string_view text) {
 
 TEST(GridPropertiesWriter, DefaultsGiveTheGoldenText) {
   EXPECT_EQ(writeGridText(windowDefaults()), fileText("defaultGridProperties.xml"));
+  EXPECT_EQ(writeGridText(gridSettings{}), fileText("defaultGridProperties.xml")) << "the record's defaults drifted";
 }
 
 TEST(GridPropertiesWriter, NumbersReadBackExactly) {
@@ -76,7 +78,10 @@ TEST(GridPropertiesWriter, NumbersReadBackExactly) {
   } expected[] = {{"xmin", s.xmin}, {"xmax", s.xmax}, {"ymin", s.ymin}, {"xTickUnit", s.xTickUnit}};
   for (const auto& e : expected) {
     ASSERT_NE(r.find(e.key), nullptr) << e.key;
-    EXPECT_EQ(std::stod(r.find(e.key)->text), e.value) << e.key;
+    // Not std::stod: it follows the process locale.
+    double read = 0;
+    EXPECT_TRUE(platform::parseDouble(r.find(e.key)->text, read)) << e.key;
+    EXPECT_EQ(read, e.value) << e.key;
   }
   EXPECT_EQ(r.find("axisIntersection")->intersectionY, 2.5e-7);
 }
@@ -98,6 +103,8 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
       // Found by fuzzing: DEL is a character XML holds as it is.
       {"del\x7f", "del\x7f", "del\x7f"},
       {"\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2", "\xcf\x80 r\xc2\xb2"},
+      // A blank before a character that is left out still ends the text.
+      {"a \x01", "a&#32;", "a "},
       {std::string(300, 'w'), std::string(300, 'w'), std::string(300, 'w')},
       {"nbsp", "nbsp", "nbsp"},
       // Bytes no XML document can hold: a lone continuation byte, a
@@ -207,6 +214,74 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
     EXPECT_FALSE(r.parsed) << c.what;
     for (const gridProperty& p : r.properties) EXPECT_LT(p.text.size(), 1000u) << c.what;
   }
+}
+
+TEST(GridPropertiesReader, ATextOverALimitIsRefusedWhole) {
+  const std::string atLimit(gridTextLengthLimit, 'c');
+  const auto labels = [](std::size_t count, const std::string& entry) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "<label>" + entry + "</label>";
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string properties;
+    const char* limitNamed;  // null: read
+  };
+  const Case cases[] = {
+      {"a caption at the limit", "<xAxisLabel>" + atLimit + "</xAxisLabel>", nullptr},
+      {"blanks around it are not counted", "<xAxisLabel>\n  " + atLimit + "  \n</xAxisLabel>", nullptr},
+      {"a caption over it", "<xAxisLabel>" + atLimit + "c</xAxisLabel>", "4096 bytes"},
+      {"the text of any key", "<anyKey>" + atLimit + "&#32;</anyKey>", "4096 bytes"},
+      {"a label over it", "<customXTickLabels>" + labels(1, atLimit + "c") + "</customXTickLabels>", "4096 bytes"},
+      {"labels at the limit", "<customYTickLabels>" + labels(gridLabelCountLimit, "l") + "</customYTickLabels>",
+       nullptr},
+      {"one label more", "<customYTickLabels>" + labels(gridLabelCountLimit + 1, "") + "</customYTickLabels>",
+       "10000 labels"},
+  };
+  for (const Case& c : cases) {
+    // What comes before the property over a limit is refused with it.
+    const std::string text = "<gridProperties><xmin>1</xmin>" + c.properties + "</gridProperties>";
+    std::vector<gridProperty> read;
+    std::string error;
+    const bool parsed = readGridPropertiesText(text, [&read](const gridProperty& p) { read.push_back(p); }, error);
+    if (!c.limitNamed) {
+      EXPECT_TRUE(parsed) << c.what << ": " << error;
+      EXPECT_EQ(read.size(), 2u) << c.what;
+      continue;
+    }
+    EXPECT_FALSE(parsed) << c.what;
+    EXPECT_TRUE(read.empty()) << c.what;
+    EXPECT_NE(error.find(c.limitNamed), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(GridPropertiesReader, ErrorsSayWhereOrWhichLimit) {
+  std::string error;
+  const auto ignore = [](const gridProperty&) {};
+  EXPECT_FALSE(readGridPropertiesText("<gridProperties>\n<xmin>1</ymin>", ignore, error));
+  EXPECT_EQ(error.rfind("line 2, column ", 0), 0u) << error;
+  EXPECT_FALSE(readGridPropertiesText(std::string(gridTextLimit + 1, ' '), ignore, error));
+  EXPECT_NE(error.find("16 MiB"), std::string::npos) << error;
+  EXPECT_TRUE(readGridPropertiesText("<gridProperties/>", ignore, error));
+  EXPECT_EQ(error, "");
+}
+
+TEST(GridPropertiesWriter, NeverWritesWhatTheReaderRefuses) {
+  gridSettings s = windowDefaults();
+  // Two-byte characters: the cut falls inside one of them.
+  std::string longCaption;
+  for (std::size_t i = 0; i <= gridTextLengthLimit / 2; ++i) longCaption += "\xc3\xa9";
+  s.xAxisLabel = longCaption;
+  s.customXTickLabelsOn = true;
+  s.customXTickLabels.assign(gridLabelCountLimit + 5, "label");
+  s.customXTickLabels.front() = longCaption;
+  const readResult r = readText(writeGridText(s));
+  ASSERT_TRUE(r.parsed);
+  const std::string cut = longCaption.substr(0, gridTextLengthLimit);
+  EXPECT_EQ(r.find("xAxisLabel")->text, cut);
+  EXPECT_EQ(r.find("customXTickLabels")->labels.size(), gridLabelCountLimit);
+  EXPECT_EQ(r.find("customXTickLabels")->labels.front(), cut);
 }
 
 TEST(GridPropertiesReader, ExternalEntitiesAreNotLoaded) {

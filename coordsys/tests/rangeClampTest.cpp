@@ -24,7 +24,10 @@ TEST(RangeClamp, SevenRulesInOrder) {
       {"2: -inf", -inf, 5, rangeEnd::lower, -1e150},
       {"3: tiny positive", 5e-151, -5, rangeEnd::upper, 1e-150},
       {"4: tiny negative", -5e-151, 5, rangeEnd::lower, -1e-150},
-      {"5: equal ends, lower", 5, 5, rangeEnd::lower, 5 - 2e-150},
+      // At ordinary magnitudes 2e-150 vanishes: the ends stay equal, and
+      // only updateView pulls them apart.
+      {"5: equal ends, lower", 5, 5, rangeEnd::lower, 5},
+      {"5: equal tiny ends are kept apart", 1e-149, 1e-149, rangeEnd::lower, 8e-150},
       {"5: equal zeros, upper end moves up", 0, 0, rangeEnd::upper, 2e-150},
       {"6: same sign and close, lower", 4.9999999995, 5, rangeEnd::lower, 5 - 1e-9},
       {"6: same sign and close, upper", -2.9999999995, -3, rangeEnd::upper, -3 + 1e-9},

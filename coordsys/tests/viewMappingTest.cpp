@@ -94,10 +94,12 @@ TEST(ViewMapping, AxisNearAnEdgeGetsItsLabelRoom) {
     const char* what;
     viewRect stored;
     bool originAlwaysViewable;
+    bool xAxisAtTheBottom = false;  // else the y axis at the left
   };
   const Case cases[] = {
       {"axis inside, close to the left end", {-0.1, 10, -5, 5}, false},
       {"axis left of the range, kept in view", {2, 5, -5, 5}, true},
+      {"x axis inside, close to the bottom end", {-5, 5, -0.1, 10}, false, true},
   };
   for (const Case& c : cases) {
     viewFixture view(400, 400, c.stored);
@@ -105,6 +107,12 @@ TEST(ViewMapping, AxisNearAnEdgeGetsItsLabelRoom) {
     view.update();
     int left, right, top, bottom;
     view.mapping().getMarginPixels(left, right, top, bottom);
+    if (c.xAxisAtTheBottom) {
+      EXPECT_LT(view.yAxis.min, 0) << c.what;
+      EXPECT_NEAR(view.transform().toPixelY(0), 400 - bottom, 1) << c.what;
+      EXPECT_EQ(view.yAxis.max, c.stored.ymax) << c.what;
+      continue;
+    }
     EXPECT_LT(view.xAxis.min, 0) << c.what;
     EXPECT_NEAR(view.transform().toPixelX(0), left, 1) << c.what;
     EXPECT_EQ(view.xAxis.max, c.stored.xmax) << c.what;

@@ -43,6 +43,7 @@ TEST(ZoomHistoryRule, Table) {
       {"as wide as the last entry forgets", {start}, zoomed, {-5, 5, -1, 1}, {}},
       {"back exactly to the last entry keeps the history", {start}, zoomed, start, {start}},
       {"equal width is not smaller", {}, start, {-5, 5, -1, 1}, {}},
+      {"equal height is not smaller", {}, start, {-1, 1, -5, 5}, {}},
   };
   for (const Case& c : cases) {
     std::deque<viewRect> h(c.before.begin(), c.before.end());

@@ -254,7 +254,7 @@ TEST_F(GraphFileLoad, AnErrorAfterTheFirstEquationFails) {
   const std::string path = write("broken.xml", "<g>\n<equation>y = x</equation>\n<anglemode>1</g>");
   EXPECT_FALSE(reader.load(path));
   EXPECT_EQ(reader.failure(), Failure::malformed);
-  EXPECT_EQ(reader.failureMessage(), "file '" + path + "': mismatched tag at line 3, column 15");
+  EXPECT_EQ(reader.failureMessage(), "file '" + path + "': line 3, column 15: mismatched tag");
   EXPECT_EQ(describe(reader), "[equation=\"y = x\"]");
 }
 

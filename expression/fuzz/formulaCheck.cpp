@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "expression/angleMode.h"
 #include "expression/expression.h"
 #include "expression/tests/referenceMachine.h"
+#include "testing/angleModeGuard.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ std::string describe(const char* what, int mode, int code, int expectedCode) {
 std::string checkEvaluation(Expression& expression, const double values[26], const Interval ranges[26]) {
   const std::vector<Token> before = expression.tokens();
   for (int mode : {0, 1}) {
-    angleMode = mode;
+    const wxtest::AngleModeGuard angle(mode);
     double value = 0.25, expected = 0.25;
     const int code = expression.evaluate(&value);
     const int expectedCode = referenceEvaluate(before, values, &expected);
@@ -84,7 +84,6 @@ std::string checkEvaluation(Expression& expression, const double values[26], con
     double copied = 0.25;
     if (copy.evaluate(&copied) != code || !sameBits(copied, value)) return "a copy evaluates differently";
   }
-  angleMode = 0;
   if (!(expression.tokens() == before)) return "evaluation changed the tokens";
   return {};
 }

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "expression/angleMode.h"
 #include "expression/expression.h"
 #include "expression/tests/numericExpect.h"
 #include "expression/tests/parserCases.h"
 #include "expression/tests/referenceMachine.h"
+#include "testing/angleModeGuard.h"
 
 using numericExpect::inf;
 using numericExpect::NaN;
@@ -23,12 +23,7 @@ namespace {
 
 std::atomic<long> allocations{0};
 
-// Every test sets the angle mode it needs and leaves radians behind.
-class AngleModeGuard {
- public:
-  explicit AngleModeGuard(int mode) { angleMode = mode; }
-  ~AngleModeGuard() { angleMode = 0; }
-};
+using wxtest::AngleModeGuard;
 
 constexpr double xValue = 2, yValue = 3;
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "expression/angleMode.h"
 #include "graphmodel/graphFunction.h"
+#include "testing/angleModeGuard.h"
 
 namespace {
 
@@ -176,12 +176,12 @@ TEST(Classification, CopiesKeepKindFormulasAndTexts) {
 // A domain keeps the value it was given: copying the record after the angle
 // mode changed must not evaluate the bound's text again.
 TEST(Classification, CopiesKeepTheirDomainAcrossAngleModeChanges) {
-  angleMode = 1;
+  wxtest::AngleModeGuard mode(1);
   GraphFunction f;
   ASSERT_EQ(f.set("y = x"), ExplicitY);
   f.setDomain("sin(30)", "");
   ASSERT_DOUBLE_EQ(f.domainMin(), 0.5);
-  angleMode = 0;
+  mode.set(0);
   const GraphFunction copy = f;
   EXPECT_TRUE(copy.hasMin());
   EXPECT_EQ(copy.domainMin(), f.domainMin());

@@ -29,6 +29,8 @@ TEST(DefiniteIntegral, RulesAndRefusals) {
   const std::vector<IntegralCase> cases = {
       {"y = x^2", 0, 1, 2, 0, false, 0, 0.125},
       {"y = x^2", 0, 1, 2, 1, false, 0, 0.3125},
+      // Off zero, a + h/2 and (a + h)/2 differ.
+      {"y = x", 1, 2, 4, 1, false, 0, 1.5},
       {"y = x^2", 0, 1, 2, 2, false, 0, 0.625},
       {"y = x^2", 0, 1, 2, 3, false, 0, 1.0 / 3},
       {"y = x^2", 0, 1, 2, 4, false, 0, 0.375},

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "expression/angleMode.h"
 #include "graphmodel/graphFunction.h"
+#include "testing/angleModeGuard.h"
 
 namespace {
 
@@ -78,10 +78,10 @@ TEST(Domain, OneSideSetters) {
 
 TEST(Domain, BoundsUseTheAngleModeOfTheirMoment) {
   GraphFunction f;
-  angleMode = 1;
+  wxtest::AngleModeGuard mode(1);
   f.setDomain("sin(30)", "");
   EXPECT_NEAR(f.domainMin(), 0.5, 1e-15);
-  angleMode = 0;
+  mode.set(0);
   EXPECT_NEAR(f.domainMin(), 0.5, 1e-15);  // the value stays
   f.setDomain("sin(30)", "");
   EXPECT_NEAR(f.domainMin(), std::sin(30.0), 1e-15);

@@ -225,13 +225,25 @@ TEST(ImplicitCurve, RelationsThatHoldEverywhereStopAtALimit) {
   EXPECT_LT(curve.getPointCount(), 1000000);
 }
 
-TEST(ImplicitCurve, UnboundedCellsMakeNoDots) {
+// The one run of dots of `text` over a view of `pixels` pixels each way.
+polyline dotsOf(const std::string& text, double xmin, double xmax, double ymin, double ymax, int pixels) {
   GraphFunction f;
-  f.set("x/y = 1");
+  f.set(text);
   dataSet curve;
-  ASSERT_EQ(f.computeImplicit(-5, 5, -5, 5, 100, 100, &curve, nullptr), 0);
-  ASSERT_EQ(curve.runs.size(), 1u);
-  for (const auto& p : curve.runs[0]) {
+  EXPECT_EQ(f.computeImplicit(xmin, xmax, ymin, ymax, pixels, pixels, &curve, nullptr), 0) << text;
+  EXPECT_EQ(curve.runs.size(), 1u) << text;
+  return curve.runs.empty() ? polyline{} : curve.runs[0];
+}
+
+// Where the view does not split at x = 0, some cells reach across it, and
+// the relation is defined on part of them only: they must still be refined.
+TEST(ImplicitCurve, CellsDefinedOnPartOfThemAreRefined) {
+  const polyline dots = dotsOf("ln(x) + y^2 = 1", -4, 6, -5, 5, 200);
+  EXPECT_GT(std::count_if(dots.begin(), dots.end(), [](const plotPoint& p) { return p.x > 0 && p.x < 1; }), 0);
+}
+
+TEST(ImplicitCurve, UnboundedCellsMakeNoDots) {
+  for (const auto& p : dotsOf("x/y = 1", -5, 5, -5, 5, 100)) {
     // The dot's cell, 10/256 high, lies wholly above or below the x axis.
     const double bottom = p.y - 0.05;
     EXPECT_TRUE(bottom > 0 || bottom + 10.0 / 256 < 0) << p.x << ", " << p.y;

@@ -128,6 +128,15 @@ TEST(NewtonSteps, Root2D) {
   EXPECT_NEAR(outY, 1, 1e-9);
   EXPECT_EQ((line.evaluations() + circle.evaluations()) % 22, 0);
 
+  // The first equation holds at the start and the second does not: the
+  // search goes on until both hold.
+  RecordingFormula vertical([](double x, double) { return x - 1; });
+  RecordingFormula parabola([](double x, double y) { return y - x * x; });
+  outX = outY = untouched;
+  EXPECT_EQ(newtonSteps::root2D(vertical, parabola, 'x', 1, 'y', 5, &outX, &outY), 0);
+  EXPECT_NEAR(outX, 1, 1e-9);
+  EXPECT_NEAR(outY, 1, 1e-9);
+
   // Neither depends on y: the determinant is 0 at once.
   RecordingFormula f([](double x, double) { return x - 1; });
   RecordingFormula g([](double x, double) { return x - 2; });

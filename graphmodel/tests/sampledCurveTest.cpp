@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "coordsys/plotRecords.h"
-#include "expression/angleMode.h"
 #include "graphmodel/graphFunction.h"
+#include "testing/angleModeGuard.h"
 
 namespace {
 
@@ -15,8 +15,6 @@ constexpr double pi = 3.141592653589793;
 
 class SampledCurve : public ::testing::Test {
  protected:
-  void TearDown() override { angleMode = 0; }
-
   // Classifies `text` (a pair when `text2` is given) and samples it.
   int sample(const std::string& text, double from, double to, double step, int mode = PlotFunction,
              const std::string& text2 = "") {
@@ -229,7 +227,7 @@ TEST_F(SampledCurve, PolarAndParametricFullTurnsInBothAngleModes) {
   };
   for (const Turn turn : {Turn{0, 2 * pi, pi / 360}, Turn{1, 360, 0.5}}) {
     SCOPED_TRACE(turn.mode);
-    angleMode = turn.mode;
+    const wxtest::AngleModeGuard mode(turn.mode);
     GraphFunction polar;
     dataSet circle;
     ASSERT_EQ(polar.set("r = 1"), Polar);
@@ -256,7 +254,7 @@ TEST_F(SampledCurve, PolarAndParametricFullTurnsInBothAngleModes) {
 }
 
 TEST_F(SampledCurve, UpperBoundOnlyInDegrees) {
-  angleMode = 1;
+  const wxtest::AngleModeGuard degrees(1);
   ASSERT_EQ(f.set("r = 1"), Polar);
   f.setDomain("", "90");
   ASSERT_EQ(f.computeCurve(0, 360, 0.5, &curve, PlotFunction), 0);

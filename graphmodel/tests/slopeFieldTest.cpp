@@ -73,6 +73,7 @@ TEST(SlopeField, Angles) {
   struct AngleCase {
     std::string text, text2;
     double x, y, degrees;
+    double xmin = -10, xmax = 10, ymin = -10, ymax = 10;
   };
   const std::vector<AngleCase> cases = {
       {"dy/dx = 1", "", 3, 4, 45},
@@ -83,12 +84,14 @@ TEST(SlopeField, Angles) {
       {"dx/dt = y", "dy/dt = -x", 1, 0, 90},
       {"dx/dt = y", "dy/dt = -x", 0, 0, 90},
       {"dx/dt = y", "dy/dt = -x", 1, 1, -45},
+      // Cells twice as wide as high: slope 1 is still 45 degrees in the world.
+      {"dy/dx = 1", "", 3, 4, 45, -10, 10, -5, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
     GraphFunction f = typed(c.text, c.text2);
     dataSet curve;
-    ASSERT_EQ(f.computeSlopeField(-10, 10, -10, 10, 20, 20, &curve), 0);
+    ASSERT_EQ(f.computeSlopeField(c.xmin, c.xmax, c.ymin, c.ymax, 20, 20, &curve), 0);
     EXPECT_NEAR(angleAt(curve, c.x, c.y), c.degrees, 1e-6);
   }
   // Each half segment spans 0.3 of a grid cell.

@@ -173,6 +173,9 @@ TEST(SolutionCurve, SystemTracesItsStagesToTheGivenStream) {
   ASSERT_EQ(curve.runs.size(), 1u);
   EXPECT_EQ(curve.runs[0].size(), 101u);
   for (const auto& p : curve.runs[0]) EXPECT_NEAR(std::hypot(p.x, p.y), 1, 1e-5);
+  // At t = 10 the point has turned through 10 radians.
+  EXPECT_NEAR(curve.runs[0].back().x, std::cos(10.0), 1e-5);
+  EXPECT_NEAR(curve.runs[0].back().y, std::sin(10.0), 1e-5);
 
   std::vector<std::string> lines;
   std::istringstream text(console.str());

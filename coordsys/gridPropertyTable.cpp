@@ -1,0 +1,218 @@
+#include "coordsys/gridPropertyTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "coordsys/labelPositions.h"
+#include "coordsys/rangeClamp.h"
+#include "coordsys/settingLimits.h"
+#include "coordsys/trigScale.h"
+#include "platform/numberText.h"
+
+using coordsys::gridKey;
+using coordsys::gridRule;
+using coordsys::gridValueKind;
+using gs = gridSettings;
+
+const std::array<gridKey, 41> gridPropertyNames{{
+    {"xmin", gridValueKind::number, &gs::xmin, gridRule::rangeLower, &gs::xmax},
+    {"xmax", gridValueKind::number, &gs::xmax, gridRule::rangeUpper, &gs::xmin},
+    {"ymin", gridValueKind::number, &gs::ymin, gridRule::rangeLower, &gs::ymax},
+    {"ymax", gridValueKind::number, &gs::ymax, gridRule::rangeUpper, &gs::ymin},
+    {"xTrigScale", gridValueKind::flag, &gs::xTrigScale},
+    {"yTrigScale", gridValueKind::flag, &gs::yTrigScale},
+    {"xMaxTicks", gridValueKind::integer, &gs::xMaxTicks, gridRule::maxTicks},
+    {"yMaxTicks", gridValueKind::integer, &gs::yMaxTicks, gridRule::maxTicks},
+    {"xMaxMinorTicks", gridValueKind::integer, &gs::xMaxMinorTicks, gridRule::maxMinorTicks},
+    {"yMaxMinorTicks", gridValueKind::integer, &gs::yMaxMinorTicks, gridRule::maxMinorTicks},
+    // The units switch automatic units off; the autoscale rows after them
+    // restore what was written.
+    {"xTickUnit", gridValueKind::number, &gs::xTickUnit, gridRule::fixedUnit, &gs::xAutoScale},
+    {"yTickUnit", gridValueKind::number, &gs::yTickUnit, gridRule::fixedUnit, &gs::yAutoScale},
+    {"xMinorTickUnit", gridValueKind::number, &gs::xMinorTickUnit, gridRule::fixedUnit, &gs::xMinorAutoScale},
+    {"yMinorTickUnit", gridValueKind::number, &gs::yMinorTickUnit, gridRule::fixedUnit, &gs::yMinorAutoScale},
+    {"xAutoScale", gridValueKind::flag, &gs::xAutoScale},
+    {"yAutoScale", gridValueKind::flag, &gs::yAutoScale},
+    {"xMinorAutoScale", gridValueKind::flag, &gs::xMinorAutoScale},
+    {"yMinorAutoScale", gridValueKind::flag, &gs::yMinorAutoScale},
+    {"xShowTicks", gridValueKind::flag, &gs::xShowTicks},
+    {"yShowTicks", gridValueKind::flag, &gs::yShowTicks},
+    {"xShowMinorTicks", gridValueKind::flag, &gs::xShowMinorTicks},
+    {"yShowMinorTicks", gridValueKind::flag, &gs::yShowMinorTicks},
+    {"xShowTickLabels", gridValueKind::flag, &gs::xShowTickLabels},
+    {"yShowTickLabels", gridValueKind::flag, &gs::yShowTickLabels},
+    {"customXTickLabels", gridValueKind::labels, &gs::customXTickLabels, gridRule::none, &gs::customXTickLabelsOn},
+    {"customYTickLabels", gridValueKind::labels, &gs::customYTickLabels, gridRule::none, &gs::customYTickLabelsOn},
+    {"xAxisLabel", gridValueKind::text, &gs::xAxisLabel},
+    {"yAxisLabel", gridValueKind::text, &gs::yAxisLabel},
+    {"axisIntersection", gridValueKind::intersection, &gs::intersectionX, gridRule::none, &gs::intersectionY},
+    {"gridStyle", gridValueKind::integer, &gs::gridStyle},
+    {"axesStyle", gridValueKind::integer, &gs::axesStyle, gridRule::axesStyle},
+    {"equalScaling", gridValueKind::flag, &gs::equalScaling},
+    {"originAlwaysViewable", gridValueKind::flag, &gs::originAlwaysViewable},
+    {"axesAlwaysViewable", gridValueKind::flag, &gs::axesAlwaysViewable},
+    {"xTickLabelPosition", gridValueKind::integer, &gs::xTickLabelPosition, gridRule::xTickLabelPosition},
+    {"yTickLabelPosition", gridValueKind::integer, &gs::yTickLabelPosition, gridRule::yTickLabelPosition},
+    {"xAxisLabelPosition", gridValueKind::integer, &gs::xAxisLabelPosition, gridRule::captionPosition},
+    {"yAxisLabelPosition", gridValueKind::integer, &gs::yAxisLabelPosition, gridRule::captionPosition},
+    {"fontSize", gridValueKind::integer, &gs::fontSize, gridRule::fontSize},
+    {"drawingTime", gridValueKind::integer, &gs::drawingTime},
+    // Last, so that the view read before it becomes the default view.
+    {"setDefaultZoom", gridValueKind::defaultZoom, {}},
+}};
+
+namespace coordsys {
+namespace {
+
+// Truncated toward zero and kept within int; no value when not finite.
+bool toInt(double v, int& out) {
+  if (!std::isfinite(v)) return false;
+  out = static_cast<int>(std::trunc(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX))));
+  return true;
+}
+
+void storeIf(std::optional<int> value, int& field) {
+  if (value) field = *value;
+}
+
+// The stored view in world units, as the window shows it.
+viewRect viewOf(const gridSettings& s) {
+  const double xs = trigScaleFactor(s.xTrigScale);
+  const double ys = trigScaleFactor(s.yTrigScale);
+  return {s.xmin * xs, s.xmax * xs, s.ymin * ys, s.ymax * ys};
+}
+
+}  // namespace
+
+const gridKey* findGridKey(std::string_view name) {
+  const auto row = std::find_if(gridPropertyNames.begin(), gridPropertyNames.end(),
+                                [name](const gridKey& key) { return key.name == name; });
+  return row == gridPropertyNames.end() ? nullptr : &*row;
+}
+
+void gridSettingsUpdate::apply(const gridProperty& property) {
+  const gridKey* key = findGridKey(property.key);
+  if (!key) return;
+  switch (key->kind) {
+    case gridValueKind::text:
+      fieldOf<std::string>(settings_, key->field) = property.text;
+      return;
+    case gridValueKind::labels:
+      // An empty element is what the writer gives for numeric labels.
+      fieldOf<bool>(settings_, key->partner) = property.hasLabels;
+      fieldOf<std::vector<std::string>>(settings_, key->field) = property.labels;
+      return;
+    case gridValueKind::intersection:
+      if (std::isfinite(property.intersectionX) && std::isfinite(property.intersectionY)) {
+        fieldOf<double>(settings_, key->field) = property.intersectionX;
+        fieldOf<double>(settings_, key->partner) = property.intersectionY;
+      }
+      return;
+    default: {
+      double value = 0;
+      if (platform::parseDoublePrefix(property.text, value) > 0) store(*key, value);
+    }
+  }
+}
+
+void gridSettingsUpdate::set(std::string_view key, double value) {
+  if (const gridKey* row = findGridKey(key)) store(*row, value);
+}
+
+void gridSettingsUpdate::setText(std::string_view key, std::string text) {
+  const gridKey* row = findGridKey(key);
+  if (row && row->kind == gridValueKind::text) fieldOf<std::string>(settings_, row->field) = std::move(text);
+}
+
+void gridSettingsUpdate::store(const gridKey& key, double value) {
+  int n = 0;
+  switch (key.kind) {
+    case gridValueKind::number:
+      return storeNumber(key, value);
+    case gridValueKind::integer:
+      if (toInt(value, n)) storeInteger(key, n);
+      return;
+    case gridValueKind::flag:
+      fieldOf<bool>(settings_, key.field) = value != 0;
+      return;
+    case gridValueKind::defaultZoom:
+      // The writer writes 0 for the standard default view.
+      settings_.defaultView = value != 0 ? viewOf(settings_) : standardDefaultView;
+      return;
+    default:
+      return;
+  }
+}
+
+void gridSettingsUpdate::storeNumber(const gridKey& key, double value) {
+  double& field = fieldOf<double>(settings_, key.field);
+  switch (key.rule) {
+    case gridRule::rangeLower:
+      field = clampRangeEnd(value, fieldOf<double>(settings_, key.partner), rangeEnd::lower, field);
+      rememberLowerEnd(key.field, value);
+      return;
+    case gridRule::rangeUpper: {
+      double& lower = fieldOf<double>(settings_, key.partner);
+      if (const std::optional<double> lowerRead = lowerEndRead(key.partner)) {
+        clampRangePair(lower, field, *lowerRead, value);
+      } else {
+        field = clampRangeEnd(value, lower, rangeEnd::upper, field);
+      }
+      return;
+    }
+    case gridRule::fixedUnit:
+      if (!isValidTickUnit(value)) return;
+      field = value;
+      fieldOf<bool>(settings_, key.partner) = false;
+      return;
+    default:
+      field = value;
+  }
+}
+
+void gridSettingsUpdate::storeInteger(const gridKey& key, int value) {
+  int& field = fieldOf<int>(settings_, key.field);
+  switch (key.rule) {
+    case gridRule::maxTicks:
+      if (isValidMaxTicks(value)) field = value;
+      return;
+    case gridRule::maxMinorTicks:
+      if (isValidMaxMinorTicks(value)) field = value;
+      return;
+    case gridRule::fontSize:
+      if (isValidFontSize(value)) field = value;
+      return;
+    case gridRule::axesStyle:
+      field = value & 3;
+      return;
+    case gridRule::xTickLabelPosition:
+      return storeIf(xTickLabelPositionFor(value), field);
+    case gridRule::yTickLabelPosition:
+      return storeIf(yTickLabelPositionFor(value), field);
+    case gridRule::captionPosition:
+      return storeIf(captionPositionFor(value), field);
+    default:
+      field = value;
+  }
+}
+
+void gridSettingsUpdate::rememberLowerEnd(const gridField& field, double value) {
+  // A key may come twice; the later value counts.
+  for (auto& [end, read] : lowerEndsRead_) {
+    if (end == field) {
+      read = value;
+      return;
+    }
+  }
+  lowerEndsRead_.emplace_back(field, value);
+}
+
+std::optional<double> gridSettingsUpdate::lowerEndRead(const gridField& field) const {
+  for (const auto& [end, read] : lowerEndsRead_) {
+    if (end == field) return read;
+  }
+  return std::nullopt;
+}
+
+}  // namespace coordsys
