@@ -25,6 +25,7 @@ class Demonstration : public testing::Test {
     frame->plotButton->ProcessWindowEvent(press);
   }
 
+  wxtest::AngleModeGuard radians{0};
   GraphFrame* frame = openMainWindow(CURVIX_DEMODATA_DIR "/231.xml");
 };
 

@@ -39,12 +39,15 @@ class GraphFile : public testing::Test {
     return path.string();
   }
 
-  // A window on a file that holds `body` inside its root element.
-  GraphFrame& open(const std::string& body) {
+  // A new window on the file at `path`, in a program that starts in radians.
+  GraphFrame& openPath(const std::string& path) {
     if (frame) closeMainWindow(frame);
-    frame = openMainWindow(write("<graph>" + body + "</graph>"));
+    radians.set(0);
+    frame = openMainWindow(path);
     return *frame;
   }
+  // A window on a file that holds `body` inside its root element.
+  GraphFrame& open(const std::string& body) { return openPath(write("<graph>" + body + "</graph>")); }
 
   void plotEntry(unsigned index) {
     frame->expressionBox->SetSelection(static_cast<int>(index));
@@ -55,6 +58,7 @@ class GraphFile : public testing::Test {
     frame->plotButton->ProcessWindowEvent(press);
   }
 
+  wxtest::AngleModeGuard radians{0};
   std::filesystem::path folder;
   GraphFrame* frame = nullptr;
 };
@@ -240,8 +244,7 @@ TEST_F(GraphFile, ARefusedFileAppliesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     LogRecorder log;
-    if (frame) closeMainWindow(frame);
-    frame = openMainWindow(c.path);
+    openPath(c.path);
     EXPECT_FALSE(frame->fileMode);
     EXPECT_TRUE(frame->expressionBox->IsListEmpty());
     EXPECT_EQ(frame->graphView->getXmin(), -5) << "the file's grid is not applied";

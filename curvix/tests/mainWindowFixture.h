@@ -12,7 +12,7 @@
 #include "coordsys/coordSysProperties.h"
 #include "curvix/curvixApp.h"
 #include "curvix/graphFrame.h"
-#include "expression/angleMode.h"
+#include "testing/angleModeGuard.h"
 #include "testing/wxTestSupport.h"
 
 inline GraphFrame* openMainWindow(const wxString& graphFilePath) {
@@ -28,8 +28,6 @@ inline GraphFrame* openMainWindow(const wxString& graphFilePath) {
 inline void closeMainWindow(GraphFrame* frame) {
   if (!wxPendingDelete.Member(frame)) frame->Destroy();
   wxtest::flushEvents();
-  // A test that switched to degrees leaves the next one in radians.
-  angleMode = 0;
 }
 
 // The labels of the displayed-functions list, top row first.
@@ -97,6 +95,8 @@ class MainWindow : public testing::Test {
     return count;
   }
 
+  // The window's commands switch the angle mode; the next test starts in radians.
+  wxtest::AngleModeGuard radians{0};
   GraphFrame* frame = openMainWindow("");
 };
 
