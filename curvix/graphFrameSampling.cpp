@@ -22,6 +22,7 @@ void GraphFrame::sampleFunction(int id, dataSet* curve, int plotType) {
       functionList.computeCurve(id, plan.from, plan.to, plan.step, curve, plotType);
       break;
     case curvix::SamplingPlan::Engine::implicit:
+      restartSamplingYield();
       functionList.computeImplicit(id, view.xmin, view.xmax, view.ymin, view.ymax, plan.columns, plan.rows, curve,
                                    samplingYield);
       break;

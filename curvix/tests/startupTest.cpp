@@ -139,12 +139,22 @@ TEST(SamplingYield, HandlesPendingEventsAndAnswersTheCancelFlag) {
     nestedAnswer = samplingYield(0);
   });
   samplingCancelled = false;
+  restartSamplingYield();
   EXPECT_TRUE(samplingYield(0));
   EXPECT_TRUE(handled);
   EXPECT_TRUE(nestedAnswer);
+
+  // Right after a turn of the toolkit the next one waits, but the answer
+  // follows the flag at once.
+  bool handledAgain = false;
+  wxTheApp->CallAfter([&] { handledAgain = true; });
   samplingCancelled = true;
   EXPECT_FALSE(samplingYield(0));
+  EXPECT_FALSE(handledAgain);
   samplingCancelled = false;
+  restartSamplingYield();
+  EXPECT_TRUE(samplingYield(0));
+  EXPECT_TRUE(handledAgain);
 }
 
 }  // namespace
