@@ -193,4 +193,20 @@ TEST_F(MainWindow, NothingWaitingIsShownAfterRemoveOrClearAll) {
   }
 }
 
+// The end of a trace shows or slides only a data set the graph still holds.
+TEST_F(DisplayedList, TheEndOfATraceSkipsWhatHasGone) {
+  plot("y = x");
+  const int gone = frame->recordOfRow(0)->dataSetId;
+  frame->graphView->removeDataSet(gone);
+  const int colours = frame->colourIndex;
+  for (int GraphFrame::*pending : {&GraphFrame::pendingCurveId, &GraphFrame::pendingAnimationId}) {
+    frame->*pending = gone;
+    frame->graphView->sendTraceDoneEvent(gone);
+    EXPECT_EQ(frame->*pending, 0);
+    EXPECT_FALSE(frame->graphView->isTracing());
+    EXPECT_FALSE(frame->graphView->animating);
+  }
+  EXPECT_EQ(frame->colourIndex, colours) << "no slide took a colour";
+}
+
 }  // namespace

@@ -130,4 +130,15 @@ TEST_F(ViewCommands, ZoomToRectangleWaitsForTheMouse) {
   EXPECT_TRUE(frame->reachedStubs.empty()) << "the click that ends a rectangle zoom is no tool's";
 }
 
+// A row whose data set went is passed over when the view changes.
+TEST_F(ViewCommands, AViewChangeSkipsARowWhoseDataSetHasGone) {
+  plot("y = x");
+  plot("y = 2x");
+  frame->graphView->removeDataSet(frame->recordOfRow(0)->dataSetId);
+  choose(19);
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 2);
+  EXPECT_EQ(frame->graphView->getDataSetCount(), 1);
+  EXPECT_NEAR(curveOfRow(1)->runs.front().front().x, -10, 1e-9) << "the other row follows the view";
+}
+
 }  // namespace
