@@ -55,7 +55,8 @@ bool fillDots(wxDC& dc, const viewTransform& view, const polyline& run, const wx
   }
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(wxBrush(colour));
-  gc->FillPath(path);
+  // Dots of neighbouring cells overlap; the winding rule keeps the overlap filled.
+  gc->FillPath(path, wxWINDING_RULE);
   return true;
 }
 
