@@ -4,9 +4,6 @@
 // toolkit from repainting the program's windows, so it comes last, in a
 // program of its own.
 
-#include <wx/dcscreen.h>
-#include <wx/filename.h>
-
 #include "curvix/commandIds.h"
 #include "curvix/tests/mainWindowFixture.h"
 
@@ -15,15 +12,6 @@ namespace {
 class Demonstration : public testing::Test {
  protected:
   ~Demonstration() override { closeMainWindow(frame); }
-
-  void plotEntry(unsigned index) {
-    frame->expressionBox->SetSelection(static_cast<int>(index));
-    wxCommandEvent picked(wxEVT_COMBOBOX, frame->expressionBox->GetId());
-    picked.SetInt(static_cast<int>(index));
-    frame->expressionBox->ProcessWindowEvent(picked);
-    wxCommandEvent press(wxEVT_BUTTON, frame->plotButton->GetId());
-    frame->plotButton->ProcessWindowEvent(press);
-  }
 
   wxtest::AngleModeGuard radians{0};
   GraphFrame* frame = openMainWindow(CURVIX_DEMODATA_DIR "/231.xml");
@@ -53,7 +41,7 @@ TEST_F(Demonstration, EveryEntryPlotsWithoutAMessage) {
   wxtest::MessageBoxRecorder recorder;
   for (unsigned entry = 0; entry < frame->expressionBox->GetCount(); ++entry) {
     const wxString text = frame->expressionBox->GetString(entry);
-    plotEntry(entry);
+    plotEntry(*frame, entry);
     ASSERT_GT(frame->displayedList->GetItemCount(), 0);
     EXPECT_TRUE(frame->displayedList->GetItemText(0).StartsWith(text)) << text;
   }
@@ -70,20 +58,8 @@ class DemonstrationPicture : public Demonstration {};
 
 TEST_F(DemonstrationPicture, WritesAPictureOfTheWindow) {
   frame->drawSlowly = false;
-  for (unsigned entry : {0u, 1u, 2u, 6u, 9u}) plotEntry(entry);
-  frame->Raise();
-  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
-  const wxRect area = frame->GetScreenRect();
-  wxBitmap shot(area.GetWidth(), area.GetHeight(), 24);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(shot);
-    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
-  }
-  const wxImage image = shot.ConvertToImage();
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  const wxString path = wxFileName(CURVIX_PICTURE_DIR, "curvix-main-window.png").GetFullPath();
-  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path.utf8_string();
+  for (unsigned entry : {0u, 1u, 2u, 6u, 9u}) plotEntry(*frame, entry);
+  writeWindowPicture(*frame, CURVIX_PICTURE_DIR, "curvix-main-window.png");
 }
 
 }  // namespace

@@ -49,15 +49,6 @@ class GraphFile : public testing::Test {
   // A window on a file that holds `body` inside its root element.
   GraphFrame& open(const std::string& body) { return openPath(write("<graph>" + body + "</graph>")); }
 
-  void plotEntry(unsigned index) {
-    frame->expressionBox->SetSelection(static_cast<int>(index));
-    wxCommandEvent picked(wxEVT_COMBOBOX, frame->expressionBox->GetId());
-    picked.SetInt(static_cast<int>(index));
-    frame->expressionBox->ProcessWindowEvent(picked);
-    wxCommandEvent press(wxEVT_BUTTON, frame->plotButton->GetId());
-    frame->plotButton->ProcessWindowEvent(press);
-  }
-
   wxtest::AngleModeGuard radians{0};
   std::filesystem::path folder;
   GraphFrame* frame = nullptr;
@@ -192,7 +183,7 @@ TEST_F(GraphFile, FileNumbersIgnoreACommaDecimalLocale) {
   EXPECT_EQ(f.graphView->getXmin(), -2.5);
   EXPECT_EQ(f.domainMinText->GetValue(), "0.5");
   f.drawSlowly = false;
-  plotEntry(0);
+  plotEntry(f, 0);
   EXPECT_EQ(rowLabels(f), Labels{"y = 1.5x {x>0.5}"});
   std::setlocale(LC_ALL, previous.c_str());
 }
@@ -274,7 +265,7 @@ TEST_F(GraphFile, ABaseIsDrawnFirstAndTheSlideStarts) {
   GraphFrame& f = open(
       "<equation><base>y = x^2</base><x>-3</x><y>2</y><movebase>0</movebase>y = (x - 3)^2 - 2</equation>");
   f.drawSlowly = false;
-  plotEntry(0);
+  plotEntry(f, 0);
   EXPECT_EQ(rowLabels(f), (Labels{"y = (x - 3)^2 - 2", "y = x^2"}));
   const GraphListItem* newRow = f.recordOfRow(0);
   const GraphListItem* baseRow = f.recordOfRow(1);
@@ -298,7 +289,7 @@ TEST_F(GraphFile, TheTraceChainRunsBaseCurveSlide) {
   GraphFrame& f = open(
       "<equation><base>y = x^2</base><x>1</x><y>1</y>y = (x - 1)^2 + 1</equation>");
   f.graphView->drawingTime = 150;
-  plotEntry(0);
+  plotEntry(f, 0);
   const int baseId = f.recordOfRow(1)->dataSetId;
   EXPECT_TRUE(f.graphView->isTracing());
   EXPECT_NE(f.pendingCurveId, 0) << "the new curve waits for the base";
@@ -335,7 +326,7 @@ TEST_F(GraphFile, PlotOnAnEntryWithABase) {
     GraphFrame& f = open(file);
     f.drawSlowly = false;
     wxtest::MessageBoxRecorder recorder;
-    for (unsigned entry : c.plotted) plotEntry(entry);
+    for (unsigned entry : c.plotted) plotEntry(f, entry);
     EXPECT_EQ(rowLabels(f), c.rows);
     EXPECT_EQ(f.graphView->animating, c.slides);
     EXPECT_EQ(f.pendingAnimationId, 0);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 
 #include "coordsys/coordSysProperties.h"
@@ -37,6 +40,36 @@ inline std::vector<wxString> rowLabels(const GraphFrame& frame) {
     labels.push_back(frame.displayedList->GetItemText(row));
   }
   return labels;
+}
+
+// Entry `index` of the expression box picked, then Plot.
+inline void plotEntry(GraphFrame& frame, unsigned index) {
+  frame.expressionBox->SetSelection(static_cast<int>(index));
+  wxCommandEvent picked(wxEVT_COMBOBOX, frame.expressionBox->GetId());
+  picked.SetInt(static_cast<int>(index));
+  frame.expressionBox->ProcessWindowEvent(picked);
+  wxCommandEvent press(wxEVT_BUTTON, frame.plotButton->GetId());
+  frame.plotButton->ProcessWindowEvent(press);
+}
+
+// A picture of the whole window, menus and tool bar included, for a person to
+// look at, written into `folder` as `name`. Grabbing the screen stops this
+// toolkit from repainting the program's windows afterwards: the last thing a
+// test program does.
+inline void writeWindowPicture(wxFrame& frame, const wxString& folder, const wxString& name) {
+  frame.Raise();
+  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+  const wxRect area = frame.GetScreenRect();
+  wxBitmap shot(area.GetWidth(), area.GetHeight(), 24);
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+  }
+  const wxImage image = shot.ConvertToImage();
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxString path = wxFileName(folder, name).GetFullPath();
+  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path.utf8_string();
 }
 
 inline std::vector<wxString> entries(const wxItemContainerImmutable& box) {
