@@ -86,7 +86,8 @@ void GraphFrame::applyGraphFile(const wxString& path) {
   sideSizer->Layout();
 }
 
-// In one call: the box is filled as a whole, never entry by entry.
+// The entries go in with one call; the reader has refused any file with more
+// than the box can take in good time.
 void GraphFrame::fillExpressionBox() {
   expressionBox->ChangeValue(wxString());
   expressionBox->Clear();

@@ -10,7 +10,8 @@
 extern bool samplingCancelled;
 
 // A turn of the toolkit costs as much as hundreds of cells of a plot, so the
-// toolkit gets one at most this often; the window still answers at once.
+// toolkit gets one at most this often: too seldom to slow a plot down, too
+// often for a person to notice the wait.
 constexpr std::chrono::milliseconds samplingYieldInterval{10};
 
 // Handles every pending event, unless it did so less than
