@@ -105,10 +105,9 @@ BENCHMARK(BM_ZoomResamplesNineFunctions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new BenchApp);
   if (!wxEntryStart(argc, argv)) return 1;
   wxTheApp->CallOnInit();
   {
