@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 
 #include "coordsys/coordSys.h"
 #include "coordsys/tickLabels.h"
@@ -37,6 +38,27 @@ void drawPolyline(wxDC& dc, const viewTransform& view, const polyline& run, std:
 }
 
 bool hasPosition(const plotPoint& p) { return !std::isnan(p.x) && !std::isnan(p.y); }
+
+// Dots as wide as the pen, filled in one go: an implicit curve has thousands,
+// and drawing each on its own costs several times the whole rest of a paint.
+// False when the context cannot draw paths, and the caller draws them singly.
+bool fillDots(wxDC& dc, const viewTransform& view, const polyline& run, const wxColour& colour, int width) {
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  if (!gc) return false;
+  if (!colour.IsOk()) return true;
+  wxGraphicsPath path = gc->CreatePath();
+  const double half = width / 2.0;
+  for (const plotPoint& p : run) {
+    if (!hasPosition(p)) continue;
+    const wxPoint px = view.toPixel(p.x, p.y);
+    path.AddRectangle(px.x - half, px.y - half, width, width);
+  }
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(wxBrush(colour));
+  // Dots of neighbouring cells overlap; the winding rule keeps the overlap filled.
+  gc->FillPath(path, wxWINDING_RULE);
+  return true;
+}
 
 void drawTriangle(wxDC& dc, wxPoint tip, wxPoint base1, wxPoint base2) {
   const wxPoint corners[] = {tip, base1, base2};
@@ -325,6 +347,7 @@ void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
         }
         break;
       case 3:
+        if (set.penWidth > 1 && fillDots(dc, view, run, set.penColour, set.penWidth)) break;
         for (const plotPoint& p : run) {
           if (!hasPosition(p)) continue;
           const wxPoint px = view.toPixel(p.x, p.y);

@@ -1,15 +1,20 @@
 #pragma once
 
-// Curvix's graph view: the coordinate-system window inside the main frame,
-// which also plays the slide animation of curves that a graph file ties to a
-// base equation.
+// Curvix's graph view: the coordinate-system window inside the main frame. It
+// tells the frame where the mouse is and where the user clicked, in graph
+// units, and plays the slide animation of curves that a graph file ties to a
+// base equation. Every mouse, size and paint event goes on to the base window
+// afterwards, except the paint events of a running slide.
 
 #include <memory>
 
+#include <wx/colour.h>
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/timer.h>
 
 #include "coordsys/coordSys.h"
+#include "curvix/slideState.h"
 
 class GraphFrame;
 
@@ -24,6 +29,14 @@ class GraphCoordSys : public coordSys {
 
   // Its id differs from the trace timer's, so the two never meet.
   static constexpr int slideTimerId = 2;
+  static constexpr int slideInterval = 75;  // milliseconds per frame
+
+  // Shows a copy of data set `dataSetId`, drawn in `colour`, sliding by the
+  // vector (x, y) in graph units (see curvix::SlideState). Starts nothing
+  // when the data set does not exist or the vector is too long for pixels.
+  void animateCurve(int dataSetId, const wxColour& colour, double x, double y, bool moveBase);
+  // Ends a running slide and shows the view as it is.
+  void stopAnimation();
 
   bool animating = false;
   wxTimer slideTimer;
@@ -33,10 +46,29 @@ class GraphCoordSys : public coordSys {
   std::unique_ptr<wxMemoryDC> compositeDC;
   int bufferWidth = 1;
   int bufferHeight = 1;
-  int stepsLeft = 0;
-  double offsetX = 0;
-  double offsetY = 0;
-  double stepX = 0;
-  double stepY = 0;
+  curvix::SlideState slide;
   GraphFrame* frame = nullptr;  // null when the view is not inside a GraphFrame
+
+ private:
+  void composeFrame();
+  void showBackgroundOnly();
+  // A resize reports the end of a trace only once the canvases are new and
+  // the base window has fitted its view to the new size.
+  void finishResize();
+
+  void onSize(wxSizeEvent& event);
+  void onPaint(wxPaintEvent& event);
+  void onTimer(wxTimerEvent& event);
+  void onMotion(wxMouseEvent& event);
+  void onLeftUp(wxMouseEvent& event);
+  void onLeftDown(wxMouseEvent& event);
+  void onTraceDone(wxCommandEvent& event);
+
+  // The two images of a slide, read from their canvases once per slide.
+  wxImage curveImage;
+  wxImage backgroundImage;
+  wxImage compositeImage;
+  bool resizePending = false;
+
+  wxDECLARE_EVENT_TABLE();
 };

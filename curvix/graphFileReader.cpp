@@ -179,10 +179,20 @@ bool GraphFileReader::parse(std::string_view document) {
   elementStack.clear();
   text.clear();
   inEquation = inToolOptions = inDefiniteIntegral = inIntegral = false;
+  equationsBefore = equations.size();
+  activeParser = parser.get();
   const bool wellFormed = parser.parseWhole(document);
+  activeParser = nullptr;
   // A failed parse can leave a large text behind; nothing reads it again.
   elementStack = {};
   text = {};
+  if (equations.size() - equationsBefore > equationLimit) {
+    equations.resize(equationsBefore);
+    equations.shrink_to_fit();
+    return fail(Failure::tooManyEquations,
+                "more than " + std::to_string(equationLimit) + " equations; a graph file may hold at most " +
+                    std::to_string(equationLimit));
+  }
   if (wellFormed) {
     failure_ = Failure::none;
     failureMessage_.clear();
@@ -199,6 +209,7 @@ void GraphFileReader::startElement(void* reader, const char* name, const char**)
   if (element == Element::equation) {
     r.inEquation = true;
     r.equations.emplace_back();
+    if (r.equations.size() - r.equationsBefore > equationLimit) XML_StopParser(r.activeParser, XML_FALSE);
   } else if (element == Element::tooloptions) {
     r.inToolOptions = true;
   } else if (r.inToolOptions) {

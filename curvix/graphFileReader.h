@@ -19,6 +19,8 @@ namespace curvix {
 enum class graphElement : std::uint8_t;
 }  // namespace curvix
 
+struct XML_ParserStruct;
+
 struct DefIntegralOptions {
   double start = 0;
   double end = 1;
@@ -59,10 +61,16 @@ class GraphFileReader {
     cannotRead,
     noMemory,
     malformed,   // not well-formed XML, a NUL byte or bad UTF-8 among it
+    tooManyEquations,  // more than equationLimit in one document
   };
 
   // No graph file comes near this; a larger one is refused unread.
   static constexpr std::size_t sizeLimit = 16 * 1024 * 1024;
+  // A document with more equations is refused as a whole, so that none can
+  // make the window offer tens of thousands of entries (which the toolkit's
+  // expression box takes minutes to fill). Reading stops at the first one
+  // too many.
+  static constexpr std::size_t equationLimit = 1000;
 
   GraphFileReader() = default;
 
@@ -76,7 +84,8 @@ class GraphFileReader {
   // Parses one whole document; true when it is well-formed. Every byte of
   // `text` counts: it does not end at a NUL byte, which is malformed in a
   // UTF-8 or other byte-wide document. Equations are appended to those
-  // already held.
+  // already held; a document with more than equationLimit of them appends
+  // none.
   bool parse(std::string_view text);
 
   Failure failure() const { return failure_; }
@@ -111,6 +120,8 @@ class GraphFileReader {
   bool inToolOptions = false;
   bool inDefiniteIntegral = false;
   bool inIntegral = false;
+  std::size_t equationsBefore = 0;  // how many were held when the parse began
+  XML_ParserStruct* activeParser = nullptr;  // the parse under way, which a callback may stop
 
   Failure failure_ = Failure::none;
   std::string failureMessage_;

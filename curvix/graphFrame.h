@@ -26,9 +26,12 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "curvix/choiceRules.h"
 #include "curvix/graphCoordSys.h"
 #include "curvix/graphFileReader.h"
+#include "curvix/graphListItem.h"
 #include "curvix/listCtrlWithTips.h"
+#include "curvix/samplingGate.h"
 #include "graphmodel/functionList.h"
 
 namespace curvix {
@@ -54,8 +57,48 @@ class GraphFrame : public wxFrame {
   void showInstructionsBlock(bool show);
   void loadGraphFile(const wxString& path);
 
-  // The twelve choices through which the tools pick a function.
+  // The twelve choices through which the tools pick a function, in the
+  // order of curvix::ChoiceSlot.
   std::array<wxChoice*, 12> functionChoices() const;
+  wxChoice* choiceFor(curvix::ChoiceSlot slot) const;
+
+  // The graph view reports the mouse in graph units: every motion, and every
+  // left-button release outside a rectangle zoom.
+  void showCursorPosition(double x, double y);
+  void onGraphClick(double x, double y);
+
+  // Appends the runs of function `id`, drawn as `plotType`, for the region
+  // the graph shows now; the engine's status is not reported: a caller
+  // judges by whether runs came. Fills only `curve`, which the caller owns,
+  // so nothing points into the graph's store while a long plot yields.
+  void sampleFunction(int id, dataSet* curve, int plotType);
+  // The next colour of the curve-colour cycle.
+  wxColour nextColour();
+
+  // The steps every tool takes to show a curve it has sampled: the slide
+  // stops, no curve waiting for a trace to end is shown any more, the curve
+  // takes the next colour and goes to the graph, is traced line by line or
+  // drawn at once as "Draw slowly" says, and its row goes to the top of the
+  // list in the curve's colour. Returns the row's record, `record` with the
+  // data set's id filled in.
+  GraphListItem* addCurve(dataSet& curve, const GraphListItem& record, const wxString& label);
+  // The parts of those steps, for commands that take them in another order.
+  void stopForNewCurve();
+  void showCurve(int dataSetId, int traceMode);
+  GraphListItem* insertRow(const wxString& label, const GraphListItem& record, const wxColour& colour);
+  void offerToChoices(GraphListItem* record, const wxString& label, const curvix::ChoiceOffer& offer);
+
+  // The row whose label equals `label` when letter case is ignored, or -1.
+  long findRow(const wxString& label) const;
+  GraphListItem* recordOfRow(long row) const;
+  // Deletes the entry of `record` from `choice`, keeping a selection
+  // whenever an entry is left (curvix::selectionAfterRemoval).
+  void removeChoiceItem(wxChoice* choice, const GraphListItem* record);
+
+  // While a long plot yields to the toolkit, a command that would change the
+  // functions, rows, data sets or view waits until the plot has returned:
+  // true when `handler` was held back and the caller must stop.
+  bool heldBackWhileSampling(void (GraphFrame::*handler)(wxCommandEvent&));
 
   // Event handlers; the constructor and the graph file also call some of
   // them directly.
@@ -102,6 +145,8 @@ class GraphFrame : public wxFrame {
   GraphFileReader fileReader;
   bool fileMode = false;
   FunctionList functionList;
+  curvix::ListRecords listRecords;  // the records of the list's rows
+  curvix::SamplingGate samplingGate;
   int colourIndex = 0;
   int animationMethod = 0;
   bool drawSlowly = true;
@@ -232,6 +277,22 @@ class GraphFrame : public wxFrame {
   void selectTool(const curvix::MenuCommand& command);
   std::size_t shownTool() const;
   void stub(const char* handler);
+
+  // Registers the first one or two equations of `text`: the new function's
+  // id, or the failure code (0 when the text holds no equation).
+  int registerEquations(const std::string& text);
+  // The graph-file entry the expression box shows, or null.
+  const EquationEntry* selectedFileEntry() const;
+  // A new curve of the Plot command: repainted with the whole graph, traced
+  // with `traceMode` or drawn at once.
+  void showPlotted(int dataSetId, int kind, int traceMode);
+  void plotWithBase(const EquationEntry& entry, int kind, int dataSetId);
+  void replaceRuns(int dataSetId, dataSet& fresh);
+  void removeRow(long row);
+  void resampleRows();
+  void releaseHeldCommands(curvix::SamplingGate::Released released);
+  void applyGraphFile(const wxString& path);
+  void fillExpressionBox();
 
   // Controls as the panels make them; the creators note which font each
   // gets, and initControls gives the fonts.

@@ -1,37 +1,58 @@
-// Handlers whose behaviour comes with the work on plotting, the graph view,
-// the list and the tools. Until then each notes that it was reached.
+// The tool handlers, whose behaviour comes with the work on the tools. Until
+// then each notes that it was reached. Like every command that changes the
+// functions, rows or data sets, each waits while a long plot yields.
 
 #include "curvix/graphFrame.h"
 
 void GraphFrame::stub(const char* handler) { reachedStubs.emplace_back(handler); }
 
-void GraphFrame::loadGraphFile(const wxString&) { stub("loadGraphFile"); }
-void GraphFrame::onPlot(wxCommandEvent&) { stub("onPlot"); }
-void GraphFrame::onRemove(wxCommandEvent&) { stub("onRemove"); }
-void GraphFrame::onClearAll(wxCommandEvent&) { stub("onClearAll"); }
-void GraphFrame::onSolveY(wxCommandEvent&) { stub("onSolveY"); }
-void GraphFrame::onSolveX(wxCommandEvent&) { stub("onSolveX"); }
-void GraphFrame::onTangent(wxCommandEvent&) { stub("onTangent"); }
-void GraphFrame::onFirstDerivative(wxCommandEvent&) { stub("onFirstDerivative"); }
-void GraphFrame::onSecondDerivative(wxCommandEvent&) { stub("onSecondDerivative"); }
-void GraphFrame::onIntegrate(wxCommandEvent&) { stub("onIntegrate"); }
-void GraphFrame::onInverse(wxCommandEvent&) { stub("onInverse"); }
-void GraphFrame::onDefIntegralArea(wxCommandEvent&) { stub("onDefIntegralArea"); }
-void GraphFrame::onDefIntegral(wxCommandEvent&) { stub("onDefIntegral"); }
-void GraphFrame::onExpressionSelected(wxCommandEvent&) { stub("onExpressionSelected"); }
-void GraphFrame::onCoordSysReady(wxCommandEvent&) { stub("onCoordSysReady"); }
-void GraphFrame::onCoordSysChanged(wxCommandEvent&) { stub("onCoordSysChanged"); }
-void GraphFrame::onCoordSysPropertiesApplied(wxCommandEvent&) { stub("onCoordSysPropertiesApplied"); }
-void GraphFrame::onRadianMode(wxCommandEvent&) { stub("onRadianMode"); }
-void GraphFrame::onDegreeMode(wxCommandEvent&) { stub("onDegreeMode"); }
-void GraphFrame::onCopyToClipboard(wxCommandEvent&) { stub("onCopyToClipboard"); }
-void GraphFrame::onDrawSlowly(wxCommandEvent&) { stub("onDrawSlowly"); }
-void GraphFrame::onZoomRectangle(wxCommandEvent&) { stub("onZoomRectangle"); }
-void GraphFrame::onZoomOut(wxCommandEvent&) { stub("onZoomOut"); }
-void GraphFrame::onDefaultZoom(wxCommandEvent&) { stub("onDefaultZoom"); }
+void GraphFrame::onSolveY(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onSolveY)) return;
+  stub("onSolveY");
+}
 
-// The window must still close, so the event goes on to the toolkit.
-void GraphFrame::onClose(wxCloseEvent& event) {
-  stub("onClose");
-  event.Skip();
+void GraphFrame::onSolveX(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onSolveX)) return;
+  stub("onSolveX");
+}
+
+void GraphFrame::onTangent(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onTangent)) return;
+  stub("onTangent");
+}
+
+void GraphFrame::onFirstDerivative(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onFirstDerivative)) return;
+  stub("onFirstDerivative");
+}
+
+void GraphFrame::onSecondDerivative(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onSecondDerivative)) return;
+  stub("onSecondDerivative");
+}
+
+void GraphFrame::onIntegrate(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onIntegrate)) return;
+  stub("onIntegrate");
+}
+
+void GraphFrame::onInverse(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onInverse)) return;
+  stub("onInverse");
+}
+
+void GraphFrame::onDefIntegralArea(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onDefIntegralArea)) return;
+  stub("onDefIntegralArea");
+}
+
+void GraphFrame::onDefIntegral(wxCommandEvent&) {
+  if (heldBackWhileSampling(&GraphFrame::onDefIntegral)) return;
+  stub("onDefIntegral");
+}
+
+// A click runs the active tool, so it waits like the tools' buttons.
+void GraphFrame::onGraphClick(double x, double y) {
+  if (samplingGate.holdBack([this, x, y] { onGraphClick(x, y); })) return;
+  stub("onGraphClick");
 }

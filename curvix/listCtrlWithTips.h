@@ -12,5 +12,14 @@ class ListCtrlWithTips : public wxListCtrl {
                    const wxValidator& validator, const wxString& name);
   ~ListCtrlWithTips() override;
 
+  // The window that holds the rows, which the mouse is over, and so the one
+  // whose tool tip shows.
+  wxWindow* rowsWindow();
+
   long lastItem = -1;  // the row under the mouse at the last motion; -1 for none
+
+ private:
+  void onMotion(wxMouseEvent& event);
+
+  wxDECLARE_EVENT_TABLE();
 };

@@ -4,8 +4,19 @@
 
 bool samplingCancelled = false;
 
+namespace {
+
+std::chrono::steady_clock::time_point lastYield;
+
+}  // namespace
+
 bool samplingYield(int) {
-  // Only-if-needed: a nested yield returns at once instead of asserting.
-  if (wxTheApp) wxTheApp->Yield(true);
+  if (wxTheApp && std::chrono::steady_clock::now() - lastYield >= samplingYieldInterval) {
+    // Only-if-needed: a nested yield returns at once instead of asserting.
+    wxTheApp->Yield(true);
+    lastYield = std::chrono::steady_clock::now();
+  }
   return !samplingCancelled;
 }
+
+void restartSamplingYield() { lastYield = {}; }

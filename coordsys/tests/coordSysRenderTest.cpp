@@ -204,13 +204,14 @@ TEST_F(CoordSysRender, PointsAsPixelsOrDots) {
   set.runs = {{{-2.5, 2.5}}};
   view.holdDataSet(set);
   set.penWidth = 6;
-  set.runs = {{{2.5, 2.5}}};
+  set.runs = {{{2.5, 2.5}, {2.55, 2.5}}};  // two dots two pixels apart
   view.holdDataSet(set);
   const wxImage image = drawAll();
   EXPECT_TRUE(near(pixelAt(image, 100, 100), green, 100));
   EXPECT_FALSE(near(pixelAt(image, 102, 100), green, 100)) << "a single pixel";
   EXPECT_TRUE(near(pixelAt(image, 300, 100), green));
-  EXPECT_TRUE(near(pixelAt(image, 302, 100), green)) << "a dot as wide as the pen";
+  EXPECT_TRUE(near(pixelAt(image, 301, 100), green)) << "where two dots overlap";
+  EXPECT_TRUE(near(pixelAt(image, 304, 100), green)) << "a dot as wide as the pen";
 }
 
 TEST_F(CoordSysRender, OnlyVisibleMarkedPointsAreDrawn) {

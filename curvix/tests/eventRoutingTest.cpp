@@ -2,8 +2,11 @@
 // reaches its own handler; the catch-all menu handler gets only the tools,
 // Clear, Graph Properties and Exit.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <wx/clipbrd.h>
 
 #include "curvix/tests/mainWindowFixture.h"
 
@@ -11,11 +14,9 @@ namespace {
 
 using Reached = std::vector<std::string>;
 
-TEST_F(MainWindow, ButtonsReachTheirHandlers) {
+// The tools come with the next work; until then each notes that it ran.
+TEST_F(MainWindow, ToolButtonsReachTheirHandlers) {
   const std::pair<wxButton* GraphFrame::*, const char*> buttons[] = {
-      {&GraphFrame::plotButton, "onPlot"},
-      {&GraphFrame::removeButton, "onRemove"},
-      {&GraphFrame::clearAllButton, "onClearAll"},
       {&GraphFrame::solveYButton, "onSolveY"},
       {&GraphFrame::solveXButton, "onSolveX"},
       {&GraphFrame::tangentButton, "onTangent"},
@@ -34,6 +35,16 @@ TEST_F(MainWindow, ButtonsReachTheirHandlers) {
   }
 }
 
+TEST_F(QuickWindow, PlotRemoveAndClearAllButtonsReachTheirHandlers) {
+  plot("y = x");
+  plot("y = 2x");
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 2);
+  click(frame->removeButton);
+  EXPECT_EQ(rowLabels(*frame), std::vector<wxString>{"y = x"});
+  click(frame->clearAllButton);
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 0);
+}
+
 // The Integral button shares id 12 with Graph Properties.
 TEST_F(MainWindow, IntegralButtonNeverOpensTheGraphProperties) {
   click(frame->defIntIntegralButton);
@@ -42,28 +53,45 @@ TEST_F(MainWindow, IntegralButtonNeverOpensTheGraphProperties) {
 }
 
 TEST_F(MainWindow, CommandsWithHandlersOfTheirOwnNeverReachTheCatchAll) {
-  const std::pair<int, const char*> commands[] = {
-      {13, "onRadianMode"},  {14, "onDegreeMode"}, {15, "onCopyToClipboard"}, {16, "onDrawSlowly"},
-      {18, "onZoomRectangle"}, {19, "onZoomOut"}, {20, "onDefaultZoom"},
+  const viewRect start = frame->graphView->getView();
+  wxTheClipboard->Open();
+  wxTheClipboard->Clear();
+  wxTheClipboard->Close();
+  const struct {
+    int id;
+    const char* what;
+    std::function<bool()> done;
+  } commands[] = {
+      {14, "degree mode", [] { return angleMode == 1; }},
+      {13, "radian mode", [] { return angleMode == 0; }},
+      {15, "copy to clipboard",
+       [] {
+         const bool open = wxTheClipboard->Open();
+         const bool copied = open && wxTheClipboard->IsSupported(wxDF_BITMAP);
+         if (open) wxTheClipboard->Close();
+         return copied;
+       }},
+      {16, "draw slowly", [this] { return !frame->drawSlowly; }},
+      {18, "zoom to rectangle", [this] { return frame->graphView->isZoomBoxMode(); }},
+      {19, "zoom out", [this, start] { return frame->graphView->getView().xmax == 2 * start.xmax; }},
+      {20, "default zoom", [this, start] { return frame->graphView->getView().xmax == start.xmax; }},
   };
-  for (const auto& [id, handler] : commands) {
-    SCOPED_TRACE(handler);
-    frame->reachedStubs.clear();
-    choose(id);
-    EXPECT_EQ(frame->reachedStubs, Reached{handler});
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    choose(c.id);
+    EXPECT_TRUE(c.done());
     EXPECT_EQ(frame->shownToolSizer, frame->toolSizers[0]);
   }
   wxtest::MessageBoxRecorder recorder;
-  frame->reachedStubs.clear();
   choose(wxID_ABOUT);
   EXPECT_EQ(recorder.messages().size(), 1u);
-  EXPECT_TRUE(frame->reachedStubs.empty());
+  EXPECT_EQ(frame->shownToolSizer, frame->toolSizers[0]);
 }
 
-TEST_F(MainWindow, ClearAndGraphPropertiesGoThroughTheCatchAll) {
-  frame->reachedStubs.clear();
+TEST_F(QuickWindow, ClearAndGraphPropertiesGoThroughTheCatchAll) {
+  plot("y = x");
   choose(11);
-  EXPECT_EQ(frame->reachedStubs, Reached{"onClearAll"});
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 0);
   choose(12);
   EXPECT_EQ(propertiesWindows(), 1);
   clickTool(12);
@@ -82,16 +110,27 @@ TEST_F(MainWindow, UnknownCommandsAreIgnored) {
   EXPECT_FALSE(frame->IsBeingDeleted());
 }
 
-TEST_F(MainWindow, ExpressionBoxAndGraphViewReachTheirHandlers) {
-  frame->reachedStubs.clear();
-  wxCommandEvent picked(wxEVT_COMBOBOX, frame->expressionBox->GetId());
-  picked.SetInt(2);
-  frame->expressionBox->ProcessWindowEvent(picked);
+// The three notifications the view sends reach the frame: the end of a trace
+// shows the waiting curve, a view change samples the rows again, applied
+// properties end the zoom history.
+TEST_F(QuickWindow, GraphViewNotificationsReachTheirHandlers) {
+  plot("y = x");
+  dataSet waiting;
+  const int waitingId = frame->graphView->addDataSet(waiting);
+  frame->pendingCurveId = waitingId;
   frame->graphView->sendTraceDoneEvent(0);
+  EXPECT_EQ(frame->pendingCurveId, 0);
+
+  frame->graphView->setXRange(-1, 1);
+  frame->graphView->updateView();
+  const int before = curveOfRow(0)->getPointCount();
   frame->graphView->sendViewChangedEvent(0);
+  EXPECT_EQ(curveOfRow(0)->getPointCount(), before) << "one sample per pixel, whatever the range";
+  EXPECT_DOUBLE_EQ(curveOfRow(0)->runs.front().front().x, -1);
+
+  frame->graphView->pushView();
   frame->graphView->sendPropertiesChangedEvent();
-  EXPECT_EQ(frame->reachedStubs, (Reached{"onExpressionSelected", "onCoordSysReady", "onCoordSysChanged",
-                                          "onCoordSysPropertiesApplied"}));
+  EXPECT_FALSE(frame->graphView->hasZoomHistory());
 }
 
 TEST_F(MainWindow, AutomaticOptionsBoxSwitchesTheManualOptions) {

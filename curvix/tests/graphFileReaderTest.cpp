@@ -188,6 +188,38 @@ TEST(GraphFileReader, EveryParseStartsWithClosedContainers) {
   EXPECT_EQ(reader.failureMessage(), "");
 }
 
+std::string equationsDocument(std::size_t count, const std::string& after = "</g>") {
+  std::string document = "<g><anglemode>1</anglemode>";
+  for (std::size_t i = 0; i < count; ++i) document += "<equation>y = " + std::to_string(i) + "</equation>";
+  return document + after;
+}
+
+// Too many equations append none, and reading stops at the first one over:
+// what follows it is not even looked at.
+TEST(GraphFileReader, ADocumentWithTooManyEquationsAddsNone) {
+  const std::size_t limit = GraphFileReader::equationLimit;
+  const struct {
+    const char* what;
+    std::string document;
+    bool read;
+    std::size_t held;
+  } cases[] = {
+      {"at the limit", equationsDocument(limit), true, 1 + limit},
+      {"one over", equationsDocument(limit + 1), false, 1},
+      {"one over, then broken", equationsDocument(limit + 1, "<unclosed>"), false, 1},
+  };
+  for (const auto& c : cases) {
+    GraphFileReader reader;
+    ASSERT_TRUE(reader.parse("<g><equation>kept</equation></g>"));
+    EXPECT_EQ(reader.parse(c.document), c.read) << c.what;
+    EXPECT_EQ(reader.equations.size(), c.held) << c.what;
+    EXPECT_EQ(reader.equations.front().equation, "kept") << c.what;
+    if (c.read) continue;
+    EXPECT_EQ(reader.failure(), Failure::tooManyEquations) << c.what;
+    EXPECT_EQ(reader.failureMessage(), "more than 1000 equations; a graph file may hold at most 1000") << c.what;
+  }
+}
+
 // Graph files written into a folder of their own for each test.
 class GraphFileLoad : public ::testing::Test {
  protected:
@@ -249,6 +281,14 @@ TEST_F(GraphFileLoad, RefusalsLeaveEveryFieldAsItWas) {
     EXPECT_EQ(reader.failureMessage(), c.message);
     EXPECT_EQ(describe(reader), "[equation=\"kept\"]") << c.path;
   }
+}
+
+TEST_F(GraphFileLoad, AFileWithTooManyEquationsLeavesNone) {
+  const std::string path = write("many.xml", equationsDocument(GraphFileReader::equationLimit + 1));
+  EXPECT_FALSE(reader.load(path));
+  EXPECT_EQ(reader.failureMessage(),
+            "file '" + path + "': more than 1000 equations; a graph file may hold at most 1000");
+  EXPECT_TRUE(reader.equations.empty());
 }
 
 TEST_F(GraphFileLoad, AFileRightAtTheLimitIsRead) {

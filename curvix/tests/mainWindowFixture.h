@@ -3,12 +3,19 @@
 // Curvix's main window made and shown as start-up makes it, laid out on the
 // display, and destroyed after the test; and the events a user's clicks send.
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 
 #include "coordsys/coordSysProperties.h"
 #include "curvix/curvixApp.h"
 #include "curvix/graphFrame.h"
+#include "testing/angleModeGuard.h"
 #include "testing/wxTestSupport.h"
 
 inline GraphFrame* openMainWindow(const wxString& graphFilePath) {
@@ -16,15 +23,64 @@ inline GraphFrame* openMainWindow(const wxString& graphFilePath) {
                                wxDEFAULT_FRAME_STYLE);
   showMainWindow(*frame, false);
   wxtest::runEventLoopUntil([frame] { return frame->graphView->GetClientSize().x > 0; });
+  // Size events come in a burst; the view's last one ends what it started.
+  wxtest::flushEvents();
   return frame;
+}
+
+inline void closeMainWindow(GraphFrame* frame) {
+  if (!wxPendingDelete.Member(frame)) frame->Destroy();
+  wxtest::flushEvents();
+}
+
+// The labels of the displayed-functions list, top row first.
+inline std::vector<wxString> rowLabels(const GraphFrame& frame) {
+  std::vector<wxString> labels;
+  for (long row = 0; row < frame.displayedList->GetItemCount(); ++row) {
+    labels.push_back(frame.displayedList->GetItemText(row));
+  }
+  return labels;
+}
+
+// Entry `index` of the expression box picked, then Plot.
+inline void plotEntry(GraphFrame& frame, unsigned index) {
+  frame.expressionBox->SetSelection(static_cast<int>(index));
+  wxCommandEvent picked(wxEVT_COMBOBOX, frame.expressionBox->GetId());
+  picked.SetInt(static_cast<int>(index));
+  frame.expressionBox->ProcessWindowEvent(picked);
+  wxCommandEvent press(wxEVT_BUTTON, frame.plotButton->GetId());
+  frame.plotButton->ProcessWindowEvent(press);
+}
+
+// A picture of the whole window, menus and tool bar included, for a person to
+// look at, written into `folder` as `name`. Grabbing the screen stops this
+// toolkit from repainting the program's windows afterwards: the last thing a
+// test program does.
+inline void writeWindowPicture(wxFrame& frame, const wxString& folder, const wxString& name) {
+  frame.Raise();
+  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+  const wxRect area = frame.GetScreenRect();
+  wxBitmap shot(area.GetWidth(), area.GetHeight(), 24);
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+  }
+  const wxImage image = shot.ConvertToImage();
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const wxString path = wxFileName(folder, name).GetFullPath();
+  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path.utf8_string();
+}
+
+inline std::vector<wxString> entries(const wxItemContainerImmutable& box) {
+  std::vector<wxString> all;
+  for (unsigned i = 0; i < box.GetCount(); ++i) all.push_back(box.GetString(i));
+  return all;
 }
 
 class MainWindow : public testing::Test {
  protected:
-  ~MainWindow() override {
-    if (!wxPendingDelete.Member(frame)) frame->Destroy();
-    wxtest::flushEvents();
-  }
+  ~MainWindow() override { closeMainWindow(frame); }
 
   // A button click.
   void click(wxButton* button) {
@@ -51,6 +107,19 @@ class MainWindow : public testing::Test {
     frame->toolBar->OnLeftClick(id, frame->toolBar->GetToolState(id));
   }
 
+  // The text typed into the expression box and the domain fields, then Plot.
+  void plot(const wxString& text, const wxString& min = "", const wxString& max = "") {
+    frame->expressionBox->ChangeValue(text);
+    frame->domainMinText->ChangeValue(min);
+    frame->domainMaxText->ChangeValue(max);
+    click(frame->plotButton);
+  }
+
+  // The data set of a list row.
+  const dataSet* curveOfRow(long row) const {
+    return frame->graphView->getDataSet(frame->recordOfRow(row)->dataSetId);
+  }
+
   int propertiesWindows() const {
     int count = 0;
     for (wxWindow* child : frame->graphView->GetChildren()) {
@@ -59,5 +128,13 @@ class MainWindow : public testing::Test {
     return count;
   }
 
+  // The window's commands switch the angle mode; the next test starts in radians.
+  wxtest::AngleModeGuard radians{0};
   GraphFrame* frame = openMainWindow("");
+};
+
+// Drawing is traced only in tests about tracing.
+class QuickWindow : public MainWindow {
+ protected:
+  QuickWindow() { frame->drawSlowly = false; }
 };

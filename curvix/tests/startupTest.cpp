@@ -14,12 +14,6 @@ namespace {
 const std::vector<wxString> samples = {"y = sin(x)",    "x = y^2", "x^2 + y^2 = 9", "r = 3sin(5t)",
                                        "x = 2cos(t); y = 2sin(3t)", "dy/dx = x + y"};
 
-std::vector<wxString> entries(const wxComboBox& box) {
-  std::vector<wxString> all;
-  for (unsigned i = 0; i < box.GetCount(); ++i) all.push_back(box.GetString(i));
-  return all;
-}
-
 struct PathCase {
   const char* what;
   wxString path;
@@ -40,12 +34,12 @@ TEST(Startup, ShortPathsCountAsNoneAndOfferTheSamples) {
     GraphFrame* frame = openMainWindow(c.path);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), "Curvix");
+    EXPECT_FALSE(frame->fileMode) << "none of these files can be read";
     if (c.namesFile) {
       EXPECT_TRUE(frame->expressionBox->IsListEmpty());
       EXPECT_EQ(frame->expressionBox->GetSelection(), wxNOT_FOUND);
       EXPECT_EQ(frame->expressionBox->GetValue(), "");
     } else {
-      EXPECT_FALSE(frame->fileMode);
       EXPECT_EQ(entries(*frame->expressionBox), samples);
       EXPECT_EQ(frame->expressionBox->GetSelection(), 0);
       EXPECT_EQ(frame->expressionBox->GetValue(), "y = sin(x)");
@@ -55,8 +49,7 @@ TEST(Startup, ShortPathsCountAsNoneAndOfferTheSamples) {
     EXPECT_FALSE(frame->instructionsText->IsShown());
     EXPECT_FALSE(frame->instructionsLabel->IsShown());
     EXPECT_TRUE(frame->drawSlowly);
-    frame->Destroy();
-    wxtest::flushEvents();
+    closeMainWindow(frame);
   }
 }
 
@@ -94,10 +87,15 @@ TEST_F(MainWindow, AboutNamesTheProgramAndItsVersion) {
   EXPECT_EQ(recorder.messages()[0].style, wxOK | wxICON_INFORMATION);
 }
 
+// Closing empties everything first, and every row's record goes with it.
 TEST_F(MainWindow, ExitGoesThroughTheCloseHandlerAndEndsTheWindow) {
-  frame->reachedStubs.clear();
+  frame->drawSlowly = false;
+  plot("y = x");
+  ASSERT_EQ(frame->listRecords.size(), 1u);
   choose(wxID_EXIT);
-  EXPECT_EQ(frame->reachedStubs, std::vector<std::string>{"onClose"});
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 0);
+  EXPECT_EQ(frame->listRecords.size(), 0u);
+  EXPECT_EQ(frame->graphView->getDataSetCount(), 0);
   EXPECT_TRUE(wxPendingDelete.Member(frame)) << "the toolkit destroys the window next";
 }
 
@@ -141,12 +139,22 @@ TEST(SamplingYield, HandlesPendingEventsAndAnswersTheCancelFlag) {
     nestedAnswer = samplingYield(0);
   });
   samplingCancelled = false;
+  restartSamplingYield();
   EXPECT_TRUE(samplingYield(0));
   EXPECT_TRUE(handled);
   EXPECT_TRUE(nestedAnswer);
+
+  // Right after a turn of the toolkit the next one waits, but the answer
+  // follows the flag at once.
+  bool handledAgain = false;
+  wxTheApp->CallAfter([&] { handledAgain = true; });
   samplingCancelled = true;
   EXPECT_FALSE(samplingYield(0));
+  EXPECT_FALSE(handledAgain);
   samplingCancelled = false;
+  restartSamplingYield();
+  EXPECT_TRUE(samplingYield(0));
+  EXPECT_TRUE(handledAgain);
 }
 
 }  // namespace

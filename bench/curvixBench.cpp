@@ -1,0 +1,122 @@
+// Curvix's main window under the test display, its graph 1920 x 1080 pixels,
+// drawing slowly off: the time from pressing Plot to the curve painted, and
+// one zoom that samples nine listed functions again and repaints.
+
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+
+#include "curvix/commandIds.h"
+#include "curvix/graphFrame.h"
+
+namespace {
+
+class BenchApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+constexpr int viewWidth = 1920;
+constexpr int viewHeight = 1080;
+
+void handlePending() {
+  for (int round = 0; round < 50 && (wxTheApp->HasPendingEvents() || wxTheApp->Pending()); ++round) {
+    wxTheApp->ProcessPendingEvents();
+    while (wxTheApp->Pending()) wxTheApp->Dispatch();
+  }
+}
+
+// A shown main window whose graph has the benchmark's size.
+struct benchWindow {
+  benchWindow() : frame(new GraphFrame(nullptr, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE)) {
+    frame->Show();
+    for (int attempt = 0; attempt < 20 && frame->graphView->GetClientSize() != wxSize(viewWidth, viewHeight); ++attempt) {
+      frame->SetSize(frame->GetSize() + wxSize(viewWidth, viewHeight) - frame->graphView->GetClientSize());
+      for (int i = 0; i < 20; ++i) handlePending();
+    }
+    frame->drawSlowly = false;
+    handlePending();
+  }
+  ~benchWindow() {
+    frame->Destroy();
+    handlePending();
+  }
+
+  void command(wxEventType type, int id) {
+    wxCommandEvent event(type, id);
+    frame->ProcessWindowEvent(event);
+  }
+  void plot(const char* text) {
+    frame->expressionBox->ChangeValue(text);
+    command(wxEVT_BUTTON, curvix::PlotButtonId);
+  }
+  // Whatever is waiting to be painted, painted now.
+  void paint() { frame->graphView->Update(); }
+
+  GraphFrame* frame;
+};
+
+void BM_PlotToPainted(benchmark::State& state, const char* equation) {
+  benchWindow window;
+  if (window.frame->graphView->GetClientSize() != wxSize(viewWidth, viewHeight)) {
+    state.SkipWithError("the graph could not be given its size");
+    return;
+  }
+  for (auto _ : state) {
+    window.plot(equation);
+    window.paint();
+    state.PauseTiming();
+    if (window.frame->displayedList->GetItemCount() != 1) state.SkipWithError("the equation did not plot");
+    window.command(wxEVT_BUTTON, curvix::ClearAllButtonId);
+    window.paint();
+    handlePending();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(BM_PlotToPainted, sine, "y = sin(x)")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlotToPainted, circle, "x^2 + y^2 = 9")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlotToPainted, slopeField, "dy/dx = x + y")->Unit(benchmark::kMillisecond);
+
+// Zoom out and back to the default view in turn; each is one zoom.
+void BM_ZoomResamplesNineFunctions(benchmark::State& state) {
+  benchWindow window;
+  for (const char* equation : {"y = sin(x)", "y = x^2 - 3", "x = y^2", "x^2 + y^2 = 9", "r = 3sin(5t)",
+                               "x = 2cos(t); y = 2sin(3t)", "dy/dx = x + y", "y = exp(x/2)", "y = 1/x"}) {
+    window.plot(equation);
+  }
+  if (window.frame->displayedList->GetItemCount() != 9) {
+    state.SkipWithError("not all nine functions plotted");
+    return;
+  }
+  window.paint();
+  handlePending();
+  bool out = true;
+  for (auto _ : state) {
+    window.command(wxEVT_MENU, out ? curvix::ZoomOutCommand : curvix::DefaultZoomCommand);
+    window.paint();
+    out = !out;
+  }
+}
+BENCHMARK(BM_ZoomResamplesNineFunctions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new BenchApp);
+  if (!wxEntryStart(argc, argv)) return 1;
+  wxTheApp->CallOnInit();
+  {
+    wxEventLoop loop;
+    wxEventLoopActivator activator(&loop);
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return 0;
+}

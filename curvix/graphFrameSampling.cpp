@@ -1,0 +1,73 @@
+// Sampling the listed functions for the region the graph shows, and sampling
+// them again whenever that region or the angle mode changes.
+
+#include <utility>
+
+#include "curvix/graphFrame.h"
+#include "curvix/samplingPlan.h"
+#include "curvix/samplingYield.h"
+#include "expression/angleMode.h"
+
+void GraphFrame::sampleFunction(int id, dataSet* curve, int plotType) {
+  samplingCancelled = false;
+  const wxSize pixels = graphView->GetClientSize();
+  const viewRect view{graphView->getVisibleXmin(), graphView->getVisibleXmax(), graphView->getVisibleYmin(),
+                      graphView->getVisibleYmax()};
+  const curvix::SamplingPlan plan =
+      curvix::samplingPlan(functionList.kind(id), plotType, view, pixels.x, pixels.y, angleMode == 1);
+  const curvix::SamplingRun run(samplingGate,
+                                [this](curvix::SamplingGate::Released held) { releaseHeldCommands(std::move(held)); });
+  switch (plan.engine) {
+    case curvix::SamplingPlan::Engine::curve:
+      functionList.computeCurve(id, plan.from, plan.to, plan.step, curve, plotType);
+      break;
+    case curvix::SamplingPlan::Engine::implicit:
+      restartSamplingYield();
+      functionList.computeImplicit(id, view.xmin, view.xmax, view.ymin, view.ymax, plan.columns, plan.rows, curve,
+                                   samplingYield);
+      break;
+    case curvix::SamplingPlan::Engine::slopeField:
+      functionList.computeSlopeField(id, view.xmin, view.xmax, view.ymin, view.ymax, plan.columns, plan.rows, curve);
+      break;
+    case curvix::SamplingPlan::Engine::none:
+      break;
+  }
+}
+
+void GraphFrame::onCoordSysChanged(wxCommandEvent&) {
+  if (samplingGate.holdBackViewChange()) return;
+  resampleRows();
+}
+
+void GraphFrame::resampleRows() {
+  // A slide shows pictures of the old view, and the window would keep its
+  // last frame after the slide ends.
+  graphView->stopAnimation();
+  const int width = graphView->GetClientSize().x;
+  for (long row = 0; row < displayedList->GetItemCount(); ++row) {
+    const GraphListItem record = *recordOfRow(row);
+    const int kind = functionList.kind(record.functionId);
+    dataSet fresh;
+    switch (curvix::rowRefresh(record.plotType, kind, record.automatic)) {
+      case curvix::RowRefresh::keep:
+        continue;
+      case curvix::RowRefresh::resample:
+        sampleFunction(record.functionId, &fresh, record.plotType);
+        break;
+      case curvix::RowRefresh::reintegrate: {
+        // A view of no width has no step; the curve stays as it was.
+        if (width < 1) continue;
+        const double step = (graphView->getVisibleXmax() - graphView->getVisibleXmin()) / width;
+        functionList.integrate(record.functionId, record.x0, record.y0, &fresh, step, width, true, 0);
+        break;
+      }
+    }
+    replaceRuns(record.dataSetId, fresh);
+  }
+  graphView->Refresh(true);
+}
+
+// A data set that went while the runs were computed is left alone.
+void GraphFrame::replaceRuns(int dataSetId, dataSet& fresh) {
+  if (dataSet* shown = graphView->getDataSet(dataSetId)) shown->runs = std::move(fresh.runs);
+}

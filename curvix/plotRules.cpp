@@ -1,0 +1,72 @@
+#include "curvix/plotRules.h"
+
+#include <algorithm>
+
+#include "graphmodel/engineStatus.h"
+#include "graphmodel/functionKind.h"
+
+namespace curvix {
+
+std::vector<std::string> splitEquations(std::string_view text) {
+  std::vector<std::string> pieces;
+  std::size_t at = 0;
+  while (pieces.size() < 2) {
+    at = text.find_first_not_of(';', at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find(';', at), text.size());
+    pieces.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
+  return pieces;
+}
+
+std::string registrationMessage(int result, int errorPosition) {
+  switch (result) {
+    case engineStatus::noEqualSign:
+      return "Could not find an equal sign in your expression.";
+    case engineStatus::parseError:
+      return "Parse error at position " + std::to_string(errorPosition) + " in expression.";
+    case engineStatus::secondParseError:
+      return "Parse error at position " + std::to_string(errorPosition) + " in second expression.";
+    default:
+      return "Parse error in expression.";
+  }
+}
+
+bool dropsDomain(int kind) { return kind == Implicit || kind == DiffEq; }
+
+bool showsByRepaint(int kind) { return kind == Implicit || kind == DiffEq || kind == DiffEqSystem; }
+
+std::string domainSuffix(int kind, const std::string& minText, const std::string& maxText) {
+  char letter = 0;
+  std::string min = minText;
+  std::string max = maxText;
+  switch (kind) {
+    case ExplicitY:
+      letter = 'x';
+      break;
+    case ExplicitX:
+      letter = 'y';
+      break;
+    case Polar:
+    case Parametric:
+      letter = 't';
+      if (min.empty() && max.empty()) {
+        min = "0";
+        max = "2pi";
+      } else if (max.empty()) {
+        max = min + "+2pi";
+      } else if (min.empty()) {
+        min = max + "-2pi";
+      }
+      break;
+    default:
+      return {};
+  }
+  if (!min.empty() && !max.empty()) return " {" + min + "<" + letter + "<" + max + "}";
+  if (!max.empty()) return std::string(" {") + letter + "<" + max + "}";
+  if (!min.empty()) return std::string(" {") + letter + ">" + min + "}";
+  return {};
+}
+
+}  // namespace curvix

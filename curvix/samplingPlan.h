@@ -1,0 +1,38 @@
+#pragma once
+
+// How a listed function is sampled for the region the graph shows, one
+// sample per pixel, and which rows a change of view computes again.
+
+#include "coordsys/plotRecords.h"
+
+namespace curvix {
+
+struct SamplingPlan {
+  enum class Engine { none, curve, implicit, slopeField };
+  Engine engine = Engine::none;
+  // A sampled curve: samples at from, from + step, ... to.
+  double from = 0;
+  double to = 0;
+  double step = 0;
+  // An implicit plot (one cell per pixel) or a slope field.
+  int columns = 0;
+  int rows = 0;
+};
+
+// Slope fields have this many cells across and down, whatever the view.
+constexpr int slopeFieldCells = 20;
+
+// The engine call for a function of `kind` drawn as `plotType` in `view`,
+// which covers width x height pixels. Polar and parametric curves take one
+// full turn whatever the view, in degrees when `degrees`.
+SamplingPlan samplingPlan(int kind, int plotType, const viewRect& view, int width, int height, bool degrees);
+
+enum class RowRefresh {
+  keep,         // a parametric curve, an integral's bars, a solution curve with manual options
+  resample,     // a function or a curve derived from one, for the new view
+  reintegrate,  // a solution curve with automatic options, from its initial point
+};
+
+RowRefresh rowRefresh(int plotType, int kind, bool automatic);
+
+}  // namespace curvix

@@ -1,0 +1,212 @@
+// The displayed-functions list: its tool tips, and Remove and Clear All, which
+// take rows, records, data sets and choice entries away together.
+
+#include <string>
+#include <vector>
+
+#include <wx/tooltip.h>
+
+#include "curvix/tests/mainWindowFixture.h"
+
+namespace {
+
+using Labels = std::vector<wxString>;
+
+class DisplayedList : public QuickWindow {
+ protected:
+  // A motion over the middle of `row`, or below the last row for -1, as the
+  // rows' window passes it to the list.
+  void moveOver(long row) {
+    wxRect rect;
+    const long shown = row >= 0 ? row : frame->displayedList->GetItemCount() - 1;
+    ASSERT_TRUE(frame->displayedList->GetItemRect(shown, rect));
+    wxPoint at(rect.x + 10, rect.y + rect.height / 2);
+    if (row < 0) at.y = rect.GetBottom() + rect.height;
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetPosition(at);
+    motion.SetEventObject(rows());
+    rows()->ProcessWindowEvent(motion);
+  }
+  wxWindow* rows() { return frame->displayedList->rowsWindow(); }
+  wxString tip() { return rows()->GetToolTip() ? rows()->GetToolTip()->GetTip() : wxString("(none)"); }
+
+  void select(long row) { frame->displayedList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED); }
+
+  // A second row with a label that a row has already, as two equal tangent
+  // lines make, offered to every choice.
+  GraphListItem* listAgain(long row) {
+    const wxString label = frame->displayedList->GetItemText(row);
+    dataSet copy = *curveOfRow(row);
+    GraphListItem record = *frame->recordOfRow(row);
+    record.dataSetId = frame->graphView->addDataSet(copy);
+    GraphListItem* added = frame->insertRow(label, record, *wxBLACK);
+    curvix::ChoiceOffer everywhere{{}, false};
+    for (int slot = 0; slot < 12; ++slot) everywhere.slots.push_back(static_cast<curvix::ChoiceSlot>(slot));
+    frame->offerToChoices(added, label, everywhere);
+    return added;
+  }
+};
+
+TEST_F(DisplayedList, ARowsTipShowsOnTheSecondMotionOverIt) {
+  const wxString longLabel = "y = sin(x) + cos(2x) + sin(3x) + cos(4x) + sin(5x)";
+  plot("y = x");
+  plot(longLabel);
+  ASSERT_GT(frame->displayedList->GetTextExtent(longLabel).x, 143) << "the tip shows what the column cuts";
+  const struct {
+    long row;
+    const char* tip;
+  } motions[] = {
+      {0, "(none)"}, {0, longLabel.c_str()}, {1, "(none)"}, {1, "y = x"}, {-1, "(none)"}, {1, "(none)"},
+  };
+  int step = 0;
+  for (const auto& m : motions) {
+    moveOver(m.row);
+    EXPECT_EQ(tip(), m.tip) << "motion " << step;
+    EXPECT_EQ(frame->displayedList->lastItem, m.row) << "motion " << step;
+    ++step;
+  }
+}
+
+TEST_F(DisplayedList, RemoveTakesTheSelectedRowsOrTheTopOne) {
+  const struct {
+    const char* what;
+    std::vector<long> selected;
+    Labels left;
+  } cases[] = {
+      {"no selection: the newest row", {}, {"y = 2x", "y = x"}},
+      {"one row", {1}, {"y = 3x", "y = x"}},
+      {"several rows", {0, 2}, {"y = 2x"}},
+      {"every row", {0, 1, 2}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(frame->clearAllButton);
+    for (const char* text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
+    for (long row : c.selected) select(row);
+    click(frame->removeButton);
+    EXPECT_EQ(rowLabels(*frame), c.left);
+    EXPECT_EQ(frame->graphView->getDataSetCount(), static_cast<int>(c.left.size()));
+    EXPECT_EQ(frame->listRecords.size(), c.left.size());
+    EXPECT_EQ(entries(*frame->solverChoice).size(), c.left.size());
+    EXPECT_EQ(frame->functionList.count(), c.left.empty() ? 0 : 3) << "functions go with the last row";
+  }
+}
+
+TEST_F(DisplayedList, RemovingTheSelectedEntryPassesItsSelectionOn) {
+  for (const char* text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
+  frame->solverChoice->SetSelection(1);
+  select(1);
+  click(frame->removeButton);
+  EXPECT_EQ(entries(*frame->solverChoice), (Labels{"y = x", "y = 3x"}));
+  EXPECT_EQ(frame->solverChoice->GetSelection(), 0) << "to the entry before it";
+  click(frame->removeButton);
+  click(frame->removeButton);
+  EXPECT_EQ(frame->solverChoice->GetCount(), 0u);
+  EXPECT_EQ(frame->solverChoice->GetSelection(), wxNOT_FOUND);
+  click(frame->removeButton);
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 0) << "an empty list only loses the focus";
+}
+
+// Of two rows with one label, each choice entry goes with its own row.
+TEST_F(DisplayedList, AnEntryGoesWithItsOwnRowWhenTwoRowsShareALabel) {
+  plot("y = x");
+  const GraphListItem* first = frame->recordOfRow(0);
+  listAgain(0);
+  select(0);
+  click(frame->removeButton);
+  for (wxChoice* choice : frame->functionChoices()) {
+    ASSERT_EQ(choice->GetCount(), 1u) << choice->GetName();
+    EXPECT_EQ(choice->GetClientData(0), first) << "the entry left belongs to the row left";
+  }
+  EXPECT_TRUE(frame->listRecords.holds(first));
+}
+
+// A derived row stays, keeps following the view and offers nothing new.
+TEST_F(DisplayedList, ADerivedRowOutlivesItsFunctionsRow) {
+  plot("y = x^2");
+  dataSet derivative;
+  frame->sampleFunction(1, &derivative, PlotFirstDerivative);
+  GraphListItem record;
+  record.functionId = 1;
+  record.plotType = PlotFirstDerivative;
+  frame->addCurve(derivative, record, "1st deriv (y = x^2)");
+  select(1);
+  click(frame->removeButton);
+  EXPECT_EQ(rowLabels(*frame), Labels{"1st deriv (y = x^2)"});
+  EXPECT_EQ(frame->solverChoice->GetCount(), 0u);
+  EXPECT_EQ(frame->functionList.count(), 1) << "the derivative still needs its function";
+  choose(19);
+  EXPECT_NEAR(curveOfRow(0)->runs.front().front().y, -20, 1e-6) << "2x sampled from x = -10";
+}
+
+TEST_F(DisplayedList, MarkersGoWithTheirCurve) {
+  plot("y = x");
+  plot("y = 2x");
+  markedPoint onCurve;
+  onCurve.ownerDataSetId = frame->recordOfRow(0)->dataSetId;
+  const int ownedId = frame->graphView->addMarkedPoint(onCurve);
+  markedPoint onItsOwn;
+  const int freeId = frame->graphView->addMarkedPoint(onItsOwn);
+  markedPoint onOtherCurve;
+  onOtherCurve.ownerDataSetId = frame->recordOfRow(1)->dataSetId;
+  const int otherId = frame->graphView->addMarkedPoint(onOtherCurve);
+
+  click(frame->removeButton);
+  EXPECT_FALSE(frame->graphView->removeMarkedPoint(ownedId)) << "went with its curve";
+  EXPECT_TRUE(frame->graphView->removeMarkedPoint(otherId));
+  const int otherAgain = frame->graphView->addMarkedPoint(onOtherCurve);
+  click(frame->clearAllButton);
+  EXPECT_FALSE(frame->graphView->removeMarkedPoint(otherAgain));
+  EXPECT_TRUE(frame->graphView->removeMarkedPoint(freeId)) << "a marker of no curve stays";
+}
+
+TEST_F(DisplayedList, ClearAllLeavesTheWindowAsNewButForItsColours) {
+  plot("y = x");
+  plot("x^2 + y^2 = 4");
+  plot("dy/dx = y");
+  click(frame->clearAllButton);
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 0);
+  EXPECT_EQ(frame->listRecords.size(), 0u);
+  EXPECT_EQ(frame->graphView->getDataSetCount(), 0);
+  for (wxChoice* choice : frame->functionChoices()) EXPECT_EQ(choice->GetCount(), 0u);
+  EXPECT_EQ(frame->functionList.count(), 0);
+  EXPECT_EQ(frame->colourIndex, 3) << "the colour cycle goes on";
+  plot("y = 5");
+  EXPECT_EQ(frame->recordOfRow(0)->functionId, 1) << "ids start again";
+}
+
+// Remove and Clear All end a running trace: its end must not show a curve
+// that waited for it, not even one that is about to go.
+TEST_F(MainWindow, NothingWaitingIsShownAfterRemoveOrClearAll) {
+  for (wxButton* GraphFrame::*button : {&GraphFrame::removeButton, &GraphFrame::clearAllButton}) {
+    plot("y = x");
+    plot("y = 2x");
+    ASSERT_TRUE(frame->graphView->isTracing());
+    frame->pendingCurveId = frame->recordOfRow(1)->dataSetId;
+    frame->pendingAnimationId = frame->recordOfRow(1)->dataSetId;
+    click(frame->*button);
+    EXPECT_EQ(frame->pendingCurveId, 0);
+    EXPECT_EQ(frame->pendingAnimationId, 0);
+    EXPECT_FALSE(frame->graphView->isTracing());
+    EXPECT_FALSE(frame->graphView->animating);
+    click(frame->clearAllButton);
+  }
+}
+
+// The end of a trace shows or slides only a data set the graph still holds.
+TEST_F(DisplayedList, TheEndOfATraceSkipsWhatHasGone) {
+  plot("y = x");
+  const int gone = frame->recordOfRow(0)->dataSetId;
+  frame->graphView->removeDataSet(gone);
+  const int colours = frame->colourIndex;
+  for (int GraphFrame::*pending : {&GraphFrame::pendingCurveId, &GraphFrame::pendingAnimationId}) {
+    frame->*pending = gone;
+    frame->graphView->sendTraceDoneEvent(gone);
+    EXPECT_EQ(frame->*pending, 0);
+    EXPECT_FALSE(frame->graphView->isTracing());
+    EXPECT_FALSE(frame->graphView->animating);
+  }
+  EXPECT_EQ(frame->colourIndex, colours) << "no slide took a colour";
+}
+
+}  // namespace
