@@ -6,12 +6,15 @@
 // params) and found again by name.
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "figure/geom_arc.h"
 #include "figure/geom_figure.h"
@@ -86,3 +89,13 @@ class constructionScene {
 
 // The world length of n pixels of the fixed-scale view.
 inline double pixels(double n) { return n / fakeFigureView::pixelsPerUnit; }
+
+// Within 1e-9 in both coordinates; an expected NaN asks for no position.
+inline void expectAt(plotPoint actual, plotPoint expected, const std::string& what) {
+  if (std::isnan(expected.x)) {
+    EXPECT_TRUE(std::isnan(actual.x) && std::isnan(actual.y)) << what << ": (" << actual.x << ", " << actual.y << ")";
+    return;
+  }
+  EXPECT_NEAR(actual.x, expected.x, 1e-9) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-9) << what;
+}

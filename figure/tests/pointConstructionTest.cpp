@@ -55,15 +55,6 @@ geom_point& constructed(constructionScene& s, const std::string& constraint, con
   return s.make<geom_point>("T", attributes, parents, params);
 }
 
-void expectAt(plotPoint actual, plotPoint expected, const std::string& what) {
-  if (std::isnan(expected.x)) {
-    EXPECT_TRUE(std::isnan(actual.x) && std::isnan(actual.y)) << what << ": (" << actual.x << ", " << actual.y << ")";
-    return;
-  }
-  EXPECT_NEAR(actual.x, expected.x, 1e-9) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-9) << what;
-}
-
 plotPoint onK(double angle) { return {2 * std::cos(angle), 2 * std::sin(angle)}; }
 
 TEST(PointConstruction, UpdateByConstraintAndParentForm) {
