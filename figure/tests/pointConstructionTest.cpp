@@ -12,6 +12,7 @@
 
 #include "figure/parentWrites.h"
 #include "figure/tests/constructionScene.h"
+#include "figure/tests/standInObject.h"
 
 namespace {
 
@@ -383,6 +384,15 @@ TEST(PointConstruction, WriteBacksMoveTheParents) {
     expectAt(s.get<geom_line>("L").getP2(), {0.5, 3}, "parallel: the line turns about its first end");
   }
   {
+    // Without a param the five-point rotation does not move the point, but
+    // its write-back turns P0 back by the angle once.
+    constructionScene s;
+    buildScene(s);
+    geom_point& point = constructed(s, "rotation", "", "C A F A B", {}, {0, 0});
+    point.drag(0, 0, 1, 1);
+    expectAt(s.get<geom_point>("C").getPosition(), {1, -1}, "five-point rotation without a param");
+  }
+  {
     // A scale of 0 has no inverse: the parent stays where it was.
     constructionScene s;
     buildScene(s);
@@ -407,6 +417,22 @@ TEST(PointConstruction, WriteBacksThroughACycleEnd) {
   s.figure.updateAll();
   expectAt(a.getPosition(), {0, 0}, "A");
   expectAt(c.getPosition(), {4, 0}, "C");
+}
+
+// A parent is taken for a line only when it is one, whatever type code it
+// gives itself.
+TEST(PointConstruction, ParentsAreNeverTakenForAClassTheyAreNot) {
+  constructionScene s;
+  auto impostor = std::make_unique<standInObject>(1);
+  ASSERT_EQ(impostor->getType(), static_cast<int>(geom::objectType::line));
+  s.named["S"] = impostor.get();
+  s.figure.addObject(std::move(impostor));
+  for (const char* constraint : {"midpoint", "linep1", "linep2", "locus"}) {
+    geom_point& point = constructed(s, constraint, "", "S", {}, {1, 2});
+    EXPECT_FALSE(point.update()) << constraint;
+    expectAt(point.getPosition(), {1, 2}, constraint);
+    point.drag(1, 2, 3, 4);
+  }
 }
 
 TEST(PointConstruction, HitAtTwiceTheTolerance) {
