@@ -308,9 +308,9 @@ bool geom_point::constructPerpendicular(plotPoint& place) {
     // point already stands on it.
     const plotPoint base = p0->getPosition();
     const double wanted = perpendicularSlope(line->getSlope());
-    if (std::fabs(wanted - lineSlope(base, place)) < angleTolerance) return false;
-    if (std::isinf(wanted) && std::fabs(base.x - place.x) < angleTolerance) return false;
-    place = slopeStepTowards(place, base, wanted);
+    const bool onIt = std::fabs(wanted - lineSlope(base, place)) < angleTolerance ||
+                      (std::isinf(wanted) && std::fabs(base.x - place.x) < angleTolerance);
+    if (!onIt) place = slopeStepTowards(place, base, wanted);
     return true;
   }
   return false;
