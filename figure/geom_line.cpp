@@ -28,9 +28,6 @@ constexpr std::array<std::string_view, 1> locusWords = {"fixedbetweenlines"};
 constexpr std::array<std::string_view, 3> kindWords = {"segment", "line", "ray"};
 constexpr std::array<std::string_view, 4> labelDataWords = {"simple", "lengthandslope", "length", "slope"};
 
-// Slopes closer than this count as equal when a line is turned.
-constexpr double slopeTolerance = 1e-8;
-
 }  // namespace
 
 geom_line::geom_line() : geom_obj(geom::objectType::line) {}
@@ -80,7 +77,7 @@ namespace {
 // The line already has the slope, within the tolerance (both vertical
 // included, whose difference of infinities is NaN).
 bool hasSlope(double current, double m, double x1, double x2) {
-  return std::fabs(m - current) < slopeTolerance || (std::isinf(m) && std::fabs(x1 - x2) < slopeTolerance);
+  return std::fabs(m - current) < constructionAngleTolerance || (std::isinf(m) && std::fabs(x1 - x2) < constructionAngleTolerance);
 }
 
 }  // namespace
@@ -196,7 +193,7 @@ void geom_line::standPerpendicular(plotPoint base, plotPoint towards) {
   y1 = base.y;
   if (x1 != x2 || y1 != y2) {
     const double turn = perpendicularTurn(getP1(), towards, getP2());
-    if (std::fabs(turn) > slopeTolerance) {
+    if (std::fabs(turn) > constructionAngleTolerance) {
       const plotPoint end = rotatePoint(getP2(), getP1(), turn);
       x2 = end.x;
       y2 = end.y;
@@ -268,7 +265,7 @@ void geom_line::writeBackPerpendicular(geom_point& base, geom_point& towards) {
   if (foot.x == second.x && foot.y == second.y) return;
   geom::movePoint(base, foot);
   const double turn = perpendicularTurn(foot, second, getP2());
-  if (std::fabs(turn) > slopeTolerance) geom::movePoint(towards, rotatePoint(second, base.getPosition(), -turn));
+  if (std::fabs(turn) > constructionAngleTolerance) geom::movePoint(towards, rotatePoint(second, base.getPosition(), -turn));
 }
 
 bool geom_line::hitTest(double x, double y, double tolerance) const {

@@ -15,6 +15,10 @@
 
 #include "coordsys/plotRecords.h"
 
+// Angles, and slopes, closer than this count as equal when the constructions
+// turn an object onto a direction.
+inline constexpr double constructionAngleTolerance = 1e-8;
+
 // [0, 2pi) by exact remainder, in constant time; an angle that is not finite
 // gives NaN. Like repeated subtraction, a tiny negative angle can round to 2pi.
 double normalizeAngle(double angle);
