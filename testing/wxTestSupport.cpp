@@ -1,5 +1,7 @@
 #include "testing/wxTestSupport.h"
 
+#include <utility>
+
 #include <wx/app.h>
 #include <wx/defs.h>
 #include <wx/evtloop.h>
@@ -44,5 +46,24 @@ MessageBoxRecorder::MessageBoxRecorder(int answer) : answer_(answer) {
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() { platform::setMessageBoxHandler(previous_); }
+
+ModalDialogScript::ModalDialogScript(platform::ModalDialogHandler script) {
+  previous_ = platform::setModalDialogHandler([this, script = std::move(script)](wxDialog& dialog) {
+    ++runs_;
+    return script(dialog);
+  });
+}
+
+ModalDialogScript::~ModalDialogScript() { platform::setModalDialogHandler(previous_); }
+
+FileSelectorRecorder::FileSelectorRecorder(const wxString& answer) : answer_(answer) {
+  previous_ = platform::setFileSelectorHandler(
+      [this](const wxString& message, const wxString& wildcard, int flags, wxWindow*) {
+        requests_.push_back({message, wildcard, flags});
+        return answer_;
+      });
+}
+
+FileSelectorRecorder::~FileSelectorRecorder() { platform::setFileSelectorHandler(previous_); }
 
 }  // namespace wxtest

@@ -38,7 +38,7 @@ bool isAPicture(const wxImage& image) {
 }
 
 TEST(ImageResources, EveryNameInAnyCaseGivesItsPicture) {
-  std::set<std::vector<unsigned char>> distinct;
+  std::set<std::string> distinct;
   for (const NamedImage& entry : images) {
     SCOPED_TRACE(entry.name);
     const auto png = resources::imagePng(entry.name);
