@@ -2,6 +2,7 @@
 
 #include <wx/cursor.h>
 
+#include "platform/gui/rasterMode.h"
 #include "trevalo/commandIds.h"
 
 // The mouse events stop here: the base window's zoom rectangle and marked-
@@ -66,6 +67,6 @@ void GeomCoordSys::onDrawFigure(wxCommandEvent& event) {
   if (!dc) return;
   // The window draws its grid with the mode it was given; the figure covers
   // what lies under it.
-  dc->SetLogicalFunction(wxCOPY);
+  platform::setRasterMode(*dc, wxCOPY);
   figure->draw(*dc, 0, 0);
 }
