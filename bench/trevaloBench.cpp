@@ -10,21 +10,11 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/init.h>
 
-#include "coordsys/coordSys.h"
-#include "figure/geom_figure.h"
 #include "trevalo/figureFolders.h"
 #include "trevalo/geomBrowser.h"
 
 namespace {
-
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
 
 std::vector<wxString> library() { return trevalo::figureFilesIn(TREVALO_THEOREMS_DIR); }
 
@@ -62,44 +52,20 @@ void BM_BrowserOverCopiedLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_BrowserOverCopiedLibrary)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// As the browser previews: a hidden view in the preview defaults, the file
-// loaded into a figure bound to it, the picture of the last step.
+// As the browser shows the figure a user selects: the hidden view put back
+// to the preview defaults, the file loaded, the picture of its last step.
 void BM_Preview(benchmark::State& state) {
   const wxString path = library()[static_cast<std::size_t>(state.range(0))];
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-  auto* view = new coordSys(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "previewView");
-  view->equalScaling = true;
-  view->setAxesStyle(0);
-  view->setXmin(-7);
-  view->setXmax(7);
-  view->setYmin(-5);
-  view->setYmax(5);
-  view->gridStyle = 0;
-  view->Hide();
-  {
-    geom_figure figure(view);
-    for (auto _ : state) {
-      figure.loadFile(path);
-      benchmark::DoNotOptimize(figure.renderBitmap(GeomBrowser::previewWidth, GeomBrowser::previewHeight, 0));
-    }
-    state.SetLabel(std::filesystem::path(path.utf8_string()).filename().string());
-    state.counters["objects"] = static_cast<double>(figure.getObjects().size());
+  const GeomFigureEntry entry("figure", path, {});
+  GeomBrowser browser(nullptr, wxID_ANY, "Select a geometry figure to load", wxDefaultPosition, wxDefaultSize,
+                      wxDEFAULT_DIALOG_STYLE, "dialogBox", {}, nullptr);
+  for (auto _ : state) {
+    browser.showPreview(entry);
+    benchmark::DoNotOptimize(browser.preview);
   }
-  frame->Destroy();
+  state.SetLabel(std::filesystem::path(path.utf8_string()).filename().string());
+  state.counters["objects"] = static_cast<double>(browser.figure.getObjects().size());
 }
 BENCHMARK(BM_Preview)->DenseRange(0, static_cast<int>(library().size()) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  wxApp::SetInstance(new BenchApp);
-  if (!wxEntryStart(argc, argv)) return 1;
-  wxTheApp->CallOnInit();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  wxTheApp->OnExit();
-  wxEntryCleanup();
-  return 0;
-}

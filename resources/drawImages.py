@@ -251,19 +251,25 @@ def graphproperties():
     return c
 
 
-def graph_icon():
+def framed_sheet():
+    """A 32 x 32 canvas with a white sheet in a dark grey frame."""
     c = Canvas(32)
     for y in range(2, 30):
         c.line(2, y, 29, y, WHITE)
+    c.line(1, 1, 30, 1, DARK_GREY)
+    c.line(1, 30, 30, 30, DARK_GREY)
+    c.line(1, 1, 1, 30, DARK_GREY)
+    c.line(30, 1, 30, 30, DARK_GREY)
+    return c
+
+
+def graph_icon():
+    c = framed_sheet()
     for v in range(4, 30, 4):
         c.line(v, 2, v, 29, LIGHT_GREY)
         c.line(2, v, 29, v, LIGHT_GREY)
     c.line(2, 16, 29, 16, BLACK)
     c.line(16, 2, 16, 29, BLACK)
-    c.line(1, 1, 30, 1, DARK_GREY)
-    c.line(1, 30, 30, 30, DARK_GREY)
-    c.line(1, 1, 1, 30, DARK_GREY)
-    c.line(30, 1, 30, 30, DARK_GREY)
     c.curve(lambda x: 16 - 8 * math.sin((x - 16) / 3.3), 2, 29, BLUE, width=2)
     return c
 
@@ -271,13 +277,7 @@ def graph_icon():
 def geom_icon():
     """A triangle drawn in a semicircle over its diameter, its corners marked
     and its right angle shaded."""
-    c = Canvas(32)
-    for y in range(2, 30):
-        c.line(2, y, 29, y, WHITE)
-    c.line(1, 1, 30, 1, DARK_GREY)
-    c.line(1, 30, 30, 30, DARK_GREY)
-    c.line(1, 1, 1, 30, DARK_GREY)
-    c.line(30, 1, 30, 30, DARK_GREY)
+    c = framed_sheet()
     centre, radius = (16, 23), 12
     left, right = (centre[0] - radius, centre[1]), (centre[0] + radius, centre[1])
     apex = (centre[0] + radius * math.cos(1.15), centre[1] - radius * math.sin(1.15))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/toplevel.h>
 
 #include "platform/gui/fileSelector.h"
 #include "platform/gui/messageBox.h"
@@ -19,6 +20,12 @@ bool runEventLoopUntil(const std::function<bool()>& condition,
 
 // Processes what is pending now (deferred calls, queued and idle events).
 void flushEvents();
+
+// Writes what the screen shows of a top-level window, menus included, as a
+// PNG file for a person to look at; false when the file could not be
+// written. Grabbing the screen stops this toolkit from repainting the
+// process's windows afterwards, so a test that calls it must run last.
+bool saveWindowPicture(wxTopLevelWindow& window, const wxString& path);
 
 // While alive, every message box of the programs is recorded instead of shown
 // and answered with `answer`.

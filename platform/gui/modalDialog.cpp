@@ -1,21 +1,13 @@
 #include "platform/gui/modalDialog.h"
 
-#include <utility>
-
 #include <wx/dialog.h>
 
+#include "platform/gui/seamHandler.h"
+
 namespace platform {
-namespace {
-
-ModalDialogHandler& installedHandler() {
-  static ModalDialogHandler handler;
-  return handler;
-}
-
-}  // namespace
 
 int showModal(wxDialog& dialog) {
-  if (const ModalDialogHandler& handler = installedHandler()) return handler(dialog);
+  if (const auto& handler = installedHandler<ModalDialogHandler>()) return handler(dialog);
   return dialog.ShowModal();
 }
 
@@ -24,8 +16,6 @@ void endModal(wxDialog& dialog, int code) {
   if (dialog.IsModal()) dialog.EndModal(code);
 }
 
-ModalDialogHandler setModalDialogHandler(ModalDialogHandler handler) {
-  return std::exchange(installedHandler(), std::move(handler));
-}
+ModalDialogHandler setModalDialogHandler(ModalDialogHandler handler) { return replaceHandler(std::move(handler)); }
 
 }  // namespace platform
