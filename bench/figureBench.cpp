@@ -1,6 +1,7 @@
 // The figure model: reading a large figure file, keeping figures of stand-in
-// objects up to date, and the angle reduction that every arc test uses.
-// Needs no display: the figure works with the fixed-scale test view.
+// objects and of real points and circles up to date, and the angle reduction
+// that every arc test uses. Needs no display: the figure works with the
+// fixed-scale test view.
 
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "figure/geom_arc.h"
 #include "figure/geom_figure.h"
+#include "figure/geom_point.h"
 #include "figure/geometry.h"
 #include "figure/tests/fakeFigureView.h"
 #include "figure/tests/standInObject.h"
@@ -106,6 +109,111 @@ BENCHMARK_CAPTURE(keepUpToDate, updateAll_chain, false, true)->Arg(50)->Arg(200)
 BENCHMARK_CAPTURE(keepUpToDate, updateAll_lattice, true, true)->Arg(50)->Arg(200)->Arg(1000);
 BENCHMARK_CAPTURE(keepUpToDate, propagate_chain, false, false)->Arg(50)->Arg(200)->Arg(1000);
 BENCHMARK_CAPTURE(keepUpToDate, propagate_lattice, true, false)->Arg(50)->Arg(200)->Arg(1000);
+
+// A real object that counts the calls of its update().
+template <typename Object>
+class countedObject : public Object {
+ public:
+  explicit countedObject(long& calls_) : calls(calls_) {}
+  bool update() override {
+    ++calls;
+    return Object::update();
+  }
+
+ private:
+  long& calls;
+};
+
+// Figures of real points and circles, built as the reader builds them:
+// attributes, parents, one update each.
+struct realFigure {
+  realFigure() { figure.setView(&view); }
+
+  template <typename Object>
+  Object& add(const std::vector<xmlAttribute>& attributes, const std::vector<geom_obj*>& parents = {}) {
+    auto object = std::make_unique<countedObject<Object>>(updateCalls);
+    object->setFigure(&figure);
+    object->readAttributes(attributes);
+    for (geom_obj* parent : parents) object->addParent(parent);
+    object->update();
+    Object& kept = *object;
+    figure.addObject(std::move(object));
+    return kept;
+  }
+  geom_point& freePoint(double x, double y) { return add<geom_point>({{"x", std::to_string(x)}, {"y", std::to_string(y)}}); }
+  geom_point& midpoint(geom_point& a, geom_point& b) { return add<geom_point>({{"constraint", "midpoint"}}, {&a, &b}); }
+
+  // Each point the midpoint of the one before and one free point.
+  void buildChain(int n) {
+    geom_point* previous = &freePoint(-5, 1);
+    geom_point& fixed = freePoint(5, -1);
+    first = previous;
+    for (int k = 2; k < n; ++k) previous = &midpoint(*previous, fixed);
+  }
+  // Rows four wide, each point the midpoint of two points of the row above.
+  void buildLattice(int n) {
+    constexpr int width = 4;
+    std::vector<geom_point*> points;
+    for (int k = 0; k < n; ++k) {
+      if (k < width) {
+        points.push_back(&freePoint(k - 1.5, k % 2));
+      } else {
+        const int above = k - width;
+        const int rowStart = above - above % width;
+        points.push_back(&midpoint(*points[above], *points[rowStart + (above % width + 1) % width]));
+      }
+    }
+    first = points.front();
+  }
+  // Circle k is the "diameter" circle of two points held on circle k - 1: a
+  // walk along every path would update circle k 2^k times.
+  void buildArcChain(int n) {
+    first = &freePoint(0, 0);
+    geom_point& onFirst = freePoint(4, 0);
+    geom_arc* circle = &add<geom_arc>({{"constraint", "centreradius"}}, {first, &onFirst});
+    for (int k = 3; k + 3 <= n; k += 3) {
+      const plotPoint c = circle->getCentre();
+      const double r = circle->getRadius();
+      std::vector<geom_obj*> ends;
+      for (const plotPoint at : {plotPoint{c.x + r, c.y}, plotPoint{c.x, c.y + r}})
+        ends.push_back(&add<geom_point>({{"constraint", "locus"}, {"locus", "circle"}, {"x", std::to_string(at.x)},
+                                         {"y", std::to_string(at.y)}},
+                                        {circle}));
+      circle = &add<geom_arc>({{"constraint", "diameter"}}, ends);
+    }
+  }
+
+  fakeFigureView view;
+  geom_figure figure;
+  geom_point* first = nullptr;
+  long updateCalls = 0;
+};
+
+enum class realShape { chain, lattice, arcChain };
+
+// A drag of the first free point, back and forth, then the update of the
+// whole figure: the time and the update() calls of one pass.
+void dragAndUpdate(benchmark::State& state, realShape shape) {
+  realFigure f;
+  const int n = static_cast<int>(state.range(0));
+  if (shape == realShape::chain) f.buildChain(n);
+  if (shape == realShape::lattice) f.buildLattice(n);
+  if (shape == realShape::arcChain) f.buildArcChain(n);
+  f.figure.updateAll();
+  f.updateCalls = 0;
+  double step = 0.5;
+  for (auto _ : state) {
+    const plotPoint from = f.first->getPosition();
+    f.first->drag(from.x, from.y, from.x + step, from.y);
+    step = -step;
+    f.figure.updateAll();
+  }
+  state.counters["objects"] = static_cast<double>(f.figure.getObjects().size());
+  state.counters["updates"] = static_cast<double>(f.updateCalls) / static_cast<double>(state.iterations());
+}
+BENCHMARK_CAPTURE(dragAndUpdate, midpointChain, realShape::chain)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(dragAndUpdate, midpointLattice, realShape::lattice)->Arg(50)->Arg(200)->Arg(1000);
+BENCHMARK_CAPTURE(dragAndUpdate, diameterArcChain, realShape::arcChain)->Arg(50)->Arg(200)->Arg(1000);
 
 void updateMillionChain(benchmark::State& state) {
   standInFigure f;

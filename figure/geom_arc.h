@@ -51,6 +51,10 @@ class geom_arc : public geom_obj {
   void setEnd(double angle);
 
  private:
+  // The circle by the constraint; false when the parents have none of its
+  // forms or, for three collinear points, no circle runs through them.
+  bool construct();
+
   double centreX = 0;
   double centreY = 0;
   double radius = 0;

@@ -24,6 +24,8 @@ enum class lineLabelData : int { simple, lengthandslope, length, slope };
 
 }  // namespace geom
 
+class geom_point;
+
 class geom_line : public geom_obj {
  public:
   geom_line();
@@ -53,6 +55,13 @@ class geom_line : public geom_obj {
   void setSlopeAboutP2(double m);
 
  private:
+  // The end points by the constraint; false when the parents have none of
+  // its forms.
+  bool construct();
+  void standPerpendicular(plotPoint base, plotPoint towards);
+  void holdBetween(const geom_line& first, const geom_line& second);
+  void writeBackPerpendicular(geom_point& base, geom_point& towards);
+
   double x1 = 0;
   double y1 = 0;
   double x2 = 0;

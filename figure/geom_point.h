@@ -62,6 +62,18 @@ class geom_point : public geom_obj {
   void setPosition(double x_, double y_);
 
  private:
+  // The place the constraint gives, computed from `place` where it starts
+  // from the point's own; false when the parents have none of the
+  // constraint's forms or the construction leaves the point where it is.
+  bool construct(plotPoint& place, bool& alwaysChanged);
+  bool constructPerpendicular(plotPoint& place);
+  // Onto the locus, and for the magnetic constraints back again when the
+  // locus is out of reach.
+  bool moveOntoLocus(plotPoint& place);
+  void holdMagnetically(plotPoint& place, plotPoint start);
+  void writeBackPerpendicular();
+  void writeBackCircleLine();
+
   double x = 0;
   double y = 0;
   // The reference position: where the point stood when its attributes were

@@ -126,6 +126,11 @@ double angleBetween(plotPoint p1, plotPoint vertex, plotPoint p2) {
 
 double directionAngle(plotPoint a, plotPoint b) { return normalizeAngle(pi / 2 - std::atan2(b.x - a.x, b.y - a.y)); }
 
+double perpendicularTurn(plotPoint base, plotPoint to, plotPoint from) {
+  const double d = normalizeAngle(directionAngle(base, to) - directionAngle(base, from));
+  return d <= pi ? d - pi / 2 : d - 3 * pi / 2;
+}
+
 plotPoint projectOntoLine(plotPoint p, plotPoint a, plotPoint b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double squared = dx * dx + dy * dy;
@@ -298,6 +303,13 @@ plotPoint reflectPoint(plotPoint p, plotPoint a, plotPoint b) {
 
 plotPoint pointTowards(plotPoint target, plotPoint origin, double d) {
   return interpolate(target, origin, d / pointDistance(target, origin));
+}
+
+plotPoint ontoCircle(plotPoint p, plotPoint centre, double radius) {
+  // A distance so small that the radius over it overflows counts as none.
+  const double distance = pointDistance(p, centre);
+  if (distance == 0 || std::isinf(radius / distance)) return {centre.x + radius, centre.y};
+  return pointTowards(p, centre, radius);
 }
 
 plotPoint nearestOnArc(plotPoint p, plotPoint centre, double radius, double start, double end, int kind) {

@@ -15,6 +15,10 @@
 
 #include "coordsys/plotRecords.h"
 
+// Angles, and slopes, closer than this count as equal when the constructions
+// turn an object onto a direction.
+inline constexpr double constructionAngleTolerance = 1e-8;
+
 // [0, 2pi) by exact remainder, in constant time; an angle that is not finite
 // gives NaN. Like repeated subtraction, a tiny negative angle can round to 2pi.
 double normalizeAngle(double angle);
@@ -49,6 +53,9 @@ double distanceToLine(plotPoint p, plotPoint a, plotPoint b);
 double angleBetween(plotPoint p1, plotPoint vertex, plotPoint p2);
 // The polar angle of b - a; pi/2 for two equal points.
 double directionAngle(plotPoint a, plotPoint b);
+// The angle by which `from` turns about `base` to stand on the perpendicular
+// to base-to at base, on the side where it lies.
+double perpendicularTurn(plotPoint base, plotPoint to, plotPoint from);
 
 // Foot of the perpendicular from p; a itself when a and b are equal.
 plotPoint projectOntoLine(plotPoint p, plotPoint a, plotPoint b);
@@ -92,6 +99,10 @@ int intersectArcs(plotPoint c1, double r1, double start1, double end1, plotPoint
 plotPoint reflectPoint(plotPoint p, plotPoint a, plotPoint b);
 // The point at distance d from `origin` towards `target`.
 plotPoint pointTowards(plotPoint target, plotPoint origin, double d);
+// pointTowards for a point carried onto a circle: a point on the centre has
+// no direction from it and goes to the circle's rightmost point, where
+// pointTowards would give NaN.
+plotPoint ontoCircle(plotPoint p, plotPoint centre, double radius);
 // The point of an arc nearest to p, kept 0.0005 rad inside its ends. kind 0:
 // the arc from start to end; 1 the major and 2 the minor of the two arcs
 // between the two end angles.

@@ -29,4 +29,13 @@ Object* parentAs(const std::vector<geom_obj*>& parents, std::size_t index) {
   return index < parents.size() ? dynamic_cast<Object*>(parents[index]) : nullptr;
 }
 
+// True when the list starts with parents of the classes of `out`, in order
+// (more may follow); each is then given as its class. Nothing is read past
+// the end of the list.
+template <typename... Objects>
+bool parentsAre(const std::vector<geom_obj*>& parents, Objects*&... out) {
+  std::size_t index = 0;
+  return ((out = parentAs<Objects>(parents, index++)) && ...);
+}
+
 }  // namespace geom

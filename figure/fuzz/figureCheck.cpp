@@ -1,7 +1,9 @@
 #include "figure/fuzz/figureCheck.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "figure/geom_angle.h"
 #include "figure/geom_arc.h"
@@ -132,12 +134,27 @@ std::string checkFigureText(const std::uint8_t* data, std::size_t size) {
   figure.updateAll();
   for (int x = -7; x <= 7; x += 2)
     for (int y = -5; y <= 5; y += 2) figure.hitTest(x, y, 0.04);
+  // Write-backs move a parent only to a place it can hold: a free point that
+  // has a position keeps one, whatever is dragged.
+  const auto freePointsWithPosition = [&figure] {
+    std::vector<const geom_point*> points;
+    for (const auto& object : figure.getObjects()) {
+      const auto* p = dynamic_cast<const geom_point*>(object.get());
+      if (p && p->getConstraint() == static_cast<int>(geom::pointConstraint::free) && std::isfinite(p->getX()) &&
+          std::isfinite(p->getY()))
+        points.push_back(p);
+    }
+    return points;
+  };
   for (const auto& object : figure.getObjects()) {
     if (!object->appearance.visible || !object->appearance.cangrab) continue;
+    const std::vector<const geom_point*> placed = freePointsWithPosition();
     figure.setDragObject(object.get());
     figure.dragObject(0, 0, 1.5, -0.5);
     figure.dragObject(1.5, -0.5, 1e300, -1e300);
     figure.updateAll();
+    for (const geom_point* p : placed)
+      if (!std::isfinite(p->getX()) || !std::isfinite(p->getY())) return "a drag left a free point without a position";
   }
   figure.clearDragObject();
 

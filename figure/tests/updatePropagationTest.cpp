@@ -12,18 +12,10 @@
 
 #include "figure/geom_figure.h"
 #include "figure/geom_point.h"
+#include "figure/tests/literalWalk.h"
 #include "figure/tests/standInObject.h"
 
 namespace {
-
-// The walk that updates an object once per path that reaches it, as written
-// in the figure model's description: exponential on lattices, so only for
-// small figures.
-void walkEveryPath(geom_obj* object, const geom_figure::objectList& list) {
-  if (!object->update()) return;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i]->dependsOn(object)) walkEveryPath(list[i].get(), list);
-}
 
 TEST(UpdatePropagation, ChainsAndLatticesUpdateEachObjectOnce) {
   for (std::size_t n : {50u, 200u, 1000u}) {

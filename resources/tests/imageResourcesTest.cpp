@@ -4,7 +4,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ bool isAPicture(const wxImage& image) {
 }
 
 TEST(ImageResources, EveryNameInAnyCaseGivesItsPicture) {
-  std::set<std::string> distinct;
+  std::set<std::string> distinct;  // the bytes of each picture
   for (const NamedImage& entry : images) {
     SCOPED_TRACE(entry.name);
     const auto png = resources::imagePng(entry.name);
