@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "figure/geom_arc.h"
+#include "figure/geom_point.h"
 #include "trevalo/commandIds.h"
 #include "trevalo/tests/figureFiles.h"
 #include "trevalo/tests/trevaloWindows.h"
@@ -63,9 +65,12 @@ class followerObject : public probePoint {
   void setCanGrab(bool on) { appearance.cangrab = on; }
 };
 
+// A free point of the figure files the tests open, away from the probe.
+constexpr const char* realPoint = "<point id='1' x='-3' y='2'/>";
+
 class FigureView : public testing::Test {
  protected:
-  FigureView() { openWithProbes(figureText("Probes", {}, 2)); }
+  FigureView() { openWithProbes(figureText("Probes", {}, 2, realPoint)); }
   ~FigureView() override { destroy(frame); }
 
   // Opens a figure file and adds a probe at (1, 1) and its follower.
@@ -80,6 +85,7 @@ class FigureView : public testing::Test {
     figure().updateAll();
   }
   geom_figure& figure() { return *frame->view->getFigure(); }
+  const geom_point& point(int id) { return dynamic_cast<const geom_point&>(*figure().findObject(id)); }
   wxPoint pixelOf(double x, double y) const { return frame->view->toPixel(x, y); }
   wxPoint probePixel() const { return pixelOf(probe->x, probe->y); }
   bool handCursor() const { return frame->view->GetCursor().IsOk(); }
@@ -143,6 +149,8 @@ TEST_F(FigureView, TheHandShowsOverWhatCanBeGrabbed) {
   GeomCoordSys* view = frame->view;
   hover(view, probePixel());
   EXPECT_TRUE(handCursor());
+  hover(view, pixelOf(-3, 2) + wxPoint(2, 1));
+  EXPECT_TRUE(handCursor()) << "a point of the file";
   hover(view, pixelOf(-4, -3));
   EXPECT_FALSE(handCursor());
   hover(view, pixelOf(2, 1));
@@ -172,16 +180,21 @@ TEST_F(FigureView, TheGrabToleranceStaysTwoPixelsWhenZoomed) {
     bool grabbed;
   };
   const Case cases[] = {{0, true}, {3, true}, {6, false}, {12, false}};
+  const geom_obj* real = figure().findObject(1);
   const double width = view->getVisibleXmax() - view->getVisibleXmin();
   for (int zoom = 0; zoom < 3; ++zoom) {
     SCOPED_TRACE(testing::Message() << "zoomed out " << zoom << " times");
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.pixelsAway);
-      const wxPoint at = probePixel() + wxPoint(c.pixelsAway, 0);
-      press(view, at);
-      EXPECT_EQ(view->grabbedObject() == probe, c.grabbed);
-      EXPECT_DOUBLE_EQ(probe->lastTolerance, view->toWorldLengthX(2));
-      release(view, at);
+    for (const geom_obj* target : {static_cast<const geom_obj*>(probe), real}) {
+      SCOPED_TRACE(target == real ? "a point of the file" : "the probe");
+      const plotPoint place = target == real ? point(1).getPosition() : plotPoint{probe->x, probe->y};
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixelsAway);
+        const wxPoint at = pixelOf(place.x, place.y) + wxPoint(c.pixelsAway, 0);
+        press(view, at);
+        EXPECT_EQ(view->grabbedObject() == target, c.grabbed);
+        EXPECT_DOUBLE_EQ(probe->lastTolerance, view->toWorldLengthX(2));
+        release(view, at);
+      }
     }
     // The view's own key still zooms out.
     wxKeyEvent f3(wxEVT_KEY_DOWN);
@@ -189,6 +202,46 @@ TEST_F(FigureView, TheGrabToleranceStaysTwoPixelsWhenZoomed) {
     view->GetEventHandler()->ProcessEvent(f3);
   }
   EXPECT_NEAR(view->getVisibleXmax() - view->getVisibleXmin(), 8 * width, 1e-6) << "three zooms out";
+}
+
+// A point of a library figure dragged with the mouse: what is built on it
+// follows, and the next repaint shows them together.
+TEST_F(FigureView, ADraggedPointTakesItsDependantsIntoTheSameRepaint) {
+  frame->openFigure(std::string(TREVALO_THEOREMS_DIR) + "thales.xml");
+  while (frame->nextButton->IsEnabled()) click(frame->nextButton);
+  GeomCoordSys* view = frame->view;
+  const geom_point& a = point(1);
+  const geom_point& b = point(2);
+  const geom_point& centre = point(4);
+  const auto& circle = dynamic_cast<const geom_arc&>(*figure().findObject(3));
+  std::vector<std::pair<plotPoint, plotPoint>> painted;  // A and O as each paint found them
+  view->Bind(coordSysDrawForegroundEvent, [&](platform::DrawCommandEvent& event) {
+    painted.emplace_back(a.getPosition(), centre.getPosition());
+    event.Skip();
+  });
+  wxtest::flushEvents();
+  const plotPoint before = a.getPosition();
+  const wxPoint start = pixelOf(before.x, before.y);
+  press(view, start);
+  ASSERT_EQ(view->grabbedObject(), &a);
+  dragTo(view, start + wxPoint(30, 15));
+  dragTo(view, start + wxPoint(60, 30));
+  const plotPoint from = view->toWorld(start);
+  const plotPoint to = view->toWorld(start + wxPoint(60, 30));
+  EXPECT_NEAR(a.getX(), before.x + to.x - from.x, 1e-9);
+  EXPECT_NEAR(a.getY(), before.y + to.y - from.y, 1e-9);
+  const plotPoint middle{(a.getX() + b.getX()) / 2, (a.getY() + b.getY()) / 2};
+  EXPECT_NEAR(centre.getX(), middle.x, 1e-9);
+  EXPECT_NEAR(circle.getCentre().x, middle.x, 1e-9);
+  EXPECT_NEAR(circle.getRadius(), std::hypot(a.getX() - middle.x, a.getY() - middle.y), 1e-9);
+  painted.clear();
+  ASSERT_TRUE(wxtest::runEventLoopUntil([&] { return !painted.empty(); }));
+  EXPECT_NEAR(painted.back().first.x, a.getX(), 1e-12);
+  EXPECT_NEAR(painted.back().second.x, middle.x, 1e-12) << "the centre of AB moved in the same repaint";
+  release(view, start + wxPoint(60, 30));
+  painted.clear();
+  wxtest::flushEvents();
+  EXPECT_TRUE(painted.empty()) << "the release asks for no repaint";
 }
 
 TEST_F(FigureView, LosingTheMouseEndsTheDrag) {
@@ -214,7 +267,7 @@ TEST_F(FigureView, NoDragOutlivesItsObjectsOrItsStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     const std::string action = c.action;
-    openWithProbes(figureText("Probes", {}, 2));
+    openWithProbes(figureText("Probes", {}, 2, realPoint));
     if (action == "previous") click(frame->nextButton);
     GeomCoordSys* view = frame->view;
     const wxPoint start = probePixel();
