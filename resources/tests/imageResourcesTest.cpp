@@ -4,7 +4,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,12 +36,14 @@ bool isAPicture(const wxImage& image) {
 }
 
 TEST(ImageResources, EveryNameInAnyCaseGivesItsPicture) {
-  std::set<std::vector<unsigned char>> distinct;
+  // The bytes as strings: GCC's -O3 reads a false overread into comparing
+  // vectors of bytes.
+  std::set<std::string> distinct;
   for (const NamedImage& entry : images) {
     SCOPED_TRACE(entry.name);
     const auto png = resources::imagePng(entry.name);
     ASSERT_FALSE(png.empty());
-    distinct.emplace(png.begin(), png.end());
+    distinct.emplace(reinterpret_cast<const char*>(png.data()), png.size());
     const wxImage image = resources::loadImage(entry.name);
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetWidth(), entry.size);
