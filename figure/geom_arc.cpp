@@ -96,10 +96,9 @@ void geom_arc::setEnd(double angle) {
   writeBack();
 }
 
-// Constructions, drags, write-backs, hit test and drawing of circles and arcs
-// are not built yet; a circle keeps the values its file gives it.
+// Constructions, drags, write-backs and hit test of circles and arcs are not
+// built yet; a circle keeps the values its file gives it.
 void geom_arc::drag(double, double, double, double) {}
 bool geom_arc::update() { return false; }
 void geom_arc::constrain() {}
-void geom_arc::draw(wxDC&) {}
 bool geom_arc::hitTest(double, double, double) const { return false; }

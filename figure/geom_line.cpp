@@ -91,10 +91,9 @@ void geom_line::setSlopeAboutP2(double m) {
   writeBack();
 }
 
-// Constructions, drags, write-backs, hit test and drawing of lines are not
-// built yet; a line keeps the end points its file gives it.
+// Constructions, drags, write-backs and hit test of lines are not built yet;
+// a line keeps the end points its file gives it.
 void geom_line::drag(double, double, double, double) {}
 bool geom_line::update() { return false; }
 void geom_line::constrain() {}
-void geom_line::draw(wxDC&) {}
 bool geom_line::hitTest(double, double, double) const { return false; }

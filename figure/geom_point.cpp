@@ -93,10 +93,9 @@ void geom_point::setPosition(double x_, double y_) {
   writeBack();
 }
 
-// Constructions, drags, write-backs, hit test and drawing of points are not
-// built yet; a point keeps the position its file gives it.
+// Constructions, drags, write-backs and hit test of points are not built
+// yet; a point keeps the position its file gives it.
 void geom_point::drag(double, double, double, double) {}
 bool geom_point::update() { return false; }
 void geom_point::constrain() {}
-void geom_point::draw(wxDC&) {}
 bool geom_point::hitTest(double, double, double) const { return false; }

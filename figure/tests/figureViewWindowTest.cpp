@@ -26,11 +26,13 @@ class squareObject : public geom_obj {
   void drag(double, double, double, double) override {}
   bool update() override { return false; }
   void constrain() override {}
-  void draw(wxDC& dc) override {
+  void draw(geom::canvas& target) override {
     const figureView& view = *getFigure()->getView();
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(view.toPixelX(x), view.toPixelY(y), view.toPixelLengthX(0.2), view.toPixelLengthY(0.2));
+    target.setPen(*wxBLACK, 1, wxPENSTYLE_SOLID);
+    target.setBrush(*wxBLACK, wxBRUSHSTYLE_SOLID);
+    const wxPoint corner = view.toPixel(x, y);
+    const int side = view.toPixelLengthX(0.2);
+    target.drawPolygon({corner, corner + wxPoint(side, 0), corner + wxPoint(side, side), corner + wxPoint(0, side)});
   }
   bool hitTest(double, double, double) const override { return false; }
 
