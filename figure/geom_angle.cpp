@@ -116,6 +116,7 @@ geom_angle::arms geom_angle::armsOfLines() {
     vertexX = vertexY = notANumber;
   }
   const plotPoint vertex = getVertex();
+  if (std::isnan(vertex.x) || std::isnan(vertex.y)) return {notANumber, notANumber, notANumber};
 
   // Both directions of each line; a vertical line gives pi/2 and 3pi/2.
   std::array<double, 4> directions{};

@@ -163,6 +163,7 @@ TEST(Angle, ParallelLinesHaveNoVertexUntilTheyMeet) {
   geom_angle& angle = f.angle({&first, &second, &f.point(0, 0.2)}, angleConstraint::twoLines, angleType::normal);
   angle.appearance.label = "%.0f";
   EXPECT_TRUE(std::isnan(angle.getVertex().x));
+  EXPECT_TRUE(std::isnan(angle.getAngle())) << "no size to count in a sum of angles";
   EXPECT_TRUE(drawingFixture::drawnAlone(angle).shapes.empty()) << "nothing at the origin";
 
   second.setP1(-1, 0);
