@@ -52,40 +52,42 @@ TEST(AngleMarker, ThreeShapesInBlack) {
   EXPECT_TRUE(other.of(kind::line).empty() && other.of(kind::ellipse).empty());
 }
 
-TEST(SegmentMarks, TicksAcrossTheMiddle) {
-  const std::vector<points> expected[] = {
-      {{{10, -4}, {10, 5}}},
-      {{{12, -4}, {12, 5}}, {{8, -4}, {8, 5}}},                        // 1.5 pixels either side
-      {{{10, -4}, {10, 5}}, {{13, -4}, {13, 5}}, {{7, -4}, {7, 5}}},  // 3 pixels either side
+// On a horizontal segment from (0, 0) to (length, 0).
+TEST(SegmentMarks, TicksAndArrowheadsAboutTheMiddle) {
+  struct markCase {
+    const char* what;
+    bool (*draw)(geom::canvas&, int, int, int, int, int);
+    int length, count;
+    kind shape;
+    std::vector<points> expected;
   };
-  for (int ticks = 1; ticks <= 3; ++ticks) {
-    SCOPED_TRACE(ticks);
+  // Ticks are 9 pixels across; arrowheads have base corners 2.5 pixels
+  // either side and their tip 11 pixels on.
+  const markCase cases[] = {
+      {"a tick", geom::drawSegmentMark, 20, 1, kind::line, {{{10, -4}, {10, 5}}}},
+      {"two ticks 1.5 pixels either side", geom::drawSegmentMark, 20, 2, kind::line,
+       {{{12, -4}, {12, 5}}, {{8, -4}, {8, 5}}}},
+      {"three ticks 3 pixels apart", geom::drawSegmentMark, 20, 3, kind::line,
+       {{{10, -4}, {10, 5}}, {{13, -4}, {13, 5}}, {{7, -4}, {7, 5}}}},
+      {"an arrowhead about the middle", geom::drawParallelMarks, 40, 1, kind::polygon,
+       {{{15, -2}, {15, 3}, {26, 0}}}},
+      {"two arrowheads ending and starting there", geom::drawParallelMarks, 40, 2, kind::polygon,
+       {{{20, -2}, {20, 3}, {31, 0}}, {{9, -2}, {9, 3}, {20, 0}}}},
+      {"three arrowheads in a row", geom::drawParallelMarks, 40, 3, kind::polygon,
+       {{{15, -2}, {15, 3}, {26, 0}}, {{26, -2}, {26, 3}, {37, 0}}, {{4, -2}, {4, 3}, {15, 0}}}},
+  };
+  for (const markCase& c : cases) {
+    SCOPED_TRACE(c.what);
     recordingCanvas canvas;
-    EXPECT_TRUE(geom::drawSegmentMark(canvas, 0, 0, 20, 0, ticks));
-    EXPECT_EQ(shapesOf(canvas, kind::line), expected[ticks - 1]);
-    expectBlack(canvas, false);
+    EXPECT_TRUE(c.draw(canvas, 0, 0, c.length, 0, c.count));
+    EXPECT_EQ(shapesOf(canvas, c.shape), c.expected);
+    expectBlack(canvas, c.shape == kind::polygon);
   }
+
   // Across a vertical segment.
   recordingCanvas vertical;
   geom::drawSegmentMark(vertical, 0, 0, 0, 20, 1);
   EXPECT_EQ(shapesOf(vertical, kind::line), (std::vector<points>{{{5, 10}, {-4, 10}}}));
-}
-
-TEST(SegmentMarks, ArrowheadsPointFromTheFirstEnd) {
-  // Each arrowhead: base corners 2.5 pixels either side, tip 11 pixels on;
-  // the middle of the 40-pixel segment is x 20.
-  const std::vector<points> expected[] = {
-      {{{15, -2}, {15, 3}, {26, 0}}},
-      {{{20, -2}, {20, 3}, {31, 0}}, {{9, -2}, {9, 3}, {20, 0}}},
-      {{{15, -2}, {15, 3}, {26, 0}}, {{26, -2}, {26, 3}, {37, 0}}, {{4, -2}, {4, 3}, {15, 0}}},
-  };
-  for (int marks = 1; marks <= 3; ++marks) {
-    SCOPED_TRACE(marks);
-    recordingCanvas canvas;
-    EXPECT_TRUE(geom::drawParallelMarks(canvas, 0, 0, 40, 0, marks));
-    EXPECT_EQ(shapesOf(canvas, kind::polygon), expected[marks - 1]);
-    expectBlack(canvas, true);
-  }
   // Upwards on the screen the tip lies above the base.
   recordingCanvas up;
   geom::drawParallelMarks(up, 0, 40, 0, 10, 1);

@@ -2,18 +2,16 @@
 // inside shapes (the toolkit smooths their edges), and a picture of every
 // kind of object for a person to look at.
 
-#include <functional>
-
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 
 #include "coordsys/coordSys.h"
 #include "figure/geom_figure.h"
 #include "figure/geom_point.h"
 #include "figure/tests/fakeFigureView.h"
+#include "figure/tests/frameWithView.h"
 
 namespace {
 
@@ -97,20 +95,6 @@ TEST(FigurePixels, ArcsRunAnticlockwise) {
   EXPECT_TRUE(isColour(image, {510, 250}, wxColour(0, 255, 0)));
   EXPECT_TRUE(isColour(image, {490, 250}, *wxWHITE));
 }
-
-struct frameWithView {
-  frameWithView() {
-    frame = new wxFrame(nullptr, wxID_ANY, "figure");
-    window = new coordSys(frame, wxID_ANY, wxDefaultPosition, wxSize(700, 500), 0, "view");
-    frame->Show();
-  }
-  ~frameWithView() { frame->Destroy(); }
-  frameWithView(const frameWithView&) = delete;
-  frameWithView& operator=(const frameWithView&) = delete;
-
-  wxFrame* frame;
-  coordSys* window;
-};
 
 const char* everyKind = R"xml(<geomfigure title="Every kind of object">
 <point id="1" x="-6" y="-3.5" label="A"/>

@@ -15,6 +15,7 @@
 #include "coordsys/coordSys.h"
 #include "figure/geom_figure.h"
 #include "figure/tests/fakeFigureView.h"
+#include "figure/tests/frameWithView.h"
 #include "testing/wxTestSupport.h"
 
 namespace {
@@ -69,20 +70,6 @@ TEST(FigurePicture, TheLastStepScaledToTheBitmap) {
   EXPECT_FALSE(isWhite(second, 1, 1));
   EXPECT_TRUE(isWhite(second, 101, 72)) << "step 2 draws id 1 only";
 }
-
-struct frameWithView {
-  frameWithView() {
-    frame = new wxFrame(nullptr, wxID_ANY, "figure");
-    window = new coordSys(frame, wxID_ANY, wxDefaultPosition, wxSize(700, 500), 0, "view");
-    frame->Show();
-  }
-  ~frameWithView() { frame->Destroy(); }
-  frameWithView(const frameWithView&) = delete;
-  frameWithView& operator=(const frameWithView&) = delete;
-
-  wxFrame* frame;
-  coordSys* window;
-};
 
 TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
   frameWithView f;
