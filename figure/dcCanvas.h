@@ -15,6 +15,9 @@ class dcCanvas final : public canvas {
   // that labels are laid out as their hit boxes are), else on the context.
   dcCanvas(wxDC& dc_, const textMeasurer* measurer_) : dc(dc_), measurer(measurer_) {}
 
+  // The context drawn on, for a caller that must see its settings.
+  const wxDC& deviceContext() const { return dc; }
+
   wxSize textExtent(const wxString& text, const wxFont& font) const override;
   void setPen(const wxColour& colour, int width, wxPenStyle style) override;
   void setBrush(const wxColour& colour, wxBrushStyle style) override;

@@ -100,6 +100,11 @@ TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
   const wxSize extent = view.textExtent("fg", geom_appearance().font);
   EXPECT_GT(extent.x, 0);
   EXPECT_GT(extent.y, 0);
+  // Extents are remembered by text and font: the same text in a larger font
+  // measures anew.
+  const wxFont larger = geom_appearance().font.Scaled(2);
+  EXPECT_GT(view.textExtent("fg", larger).x, extent.x);
+  EXPECT_EQ(view.textExtent("fg", geom_appearance().font), extent);
   view.setDrawSize(700, 437);
   EXPECT_EQ(f.window->getDrawSize(), wxSize(700, 437));
   view.refresh();
