@@ -74,6 +74,7 @@ bool geom_text::update() {
   value = 0;
   const auto line = [this](std::size_t i) { return geom::parentAs<geom_line>(parents, i); };
   const auto angle = [this](std::size_t i) { return geom::parentAs<geom_angle>(parents, i); };
+  const auto point = [this](std::size_t i) { return geom::parentAs<geom_point>(parents, i); };
   switch (static_cast<textType>(subtype)) {
     case textType::plain:
       break;
@@ -86,11 +87,9 @@ bool geom_text::update() {
     case textType::lengthratio:
       if (line(0) && line(1)) {
         value = line(1)->getLength() / line(0)->getLength();
-      } else if (const std::array p = {geom::parentAs<geom_point>(parents, 0), geom::parentAs<geom_point>(parents, 1),
-                                       geom::parentAs<geom_point>(parents, 2), geom::parentAs<geom_point>(parents, 3)};
-                 p[0] && p[1] && p[2] && p[3]) {
-        value = pointDistance(p[2]->getPosition(), p[3]->getPosition()) /
-                pointDistance(p[0]->getPosition(), p[1]->getPosition());
+      } else if (point(0) && point(1) && point(2) && point(3)) {
+        value = pointDistance(point(2)->getPosition(), point(3)->getPosition()) /
+                pointDistance(point(0)->getPosition(), point(1)->getPosition());
       }
       break;
     case textType::angleratio:
