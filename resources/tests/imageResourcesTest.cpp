@@ -42,7 +42,7 @@ TEST(ImageResources, EveryNameInAnyCaseGivesItsPicture) {
     SCOPED_TRACE(entry.name);
     const auto png = resources::imagePng(entry.name);
     ASSERT_FALSE(png.empty());
-    distinct.emplace(png.begin(), png.end());
+    distinct.emplace(reinterpret_cast<const char*>(png.data()), png.size());
     const wxImage image = resources::loadImage(entry.name);
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetWidth(), entry.size);

@@ -9,7 +9,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 
+#include "figure/figureCanvas.h"
 #include "figure/geom_arc.h"
 #include "figure/geom_point.h"
 #include "trevalo/commandIds.h"
@@ -31,10 +34,14 @@ class probePoint : public geom_obj {
   }
   bool update() override { return false; }
   void constrain() override {}
-  void draw(wxDC& dc) override {
+  // A black square of 13 x 13 pixels about the point.
+  void draw(geom::canvas& target) override {
     ++draws;
     drawnAt = {x, y};
-    drawMode = dc.GetLogicalFunction();
+    const wxPoint c = getFigure()->getView()->toPixel(x, y);
+    target.setPen(*wxBLACK, 1, wxPENSTYLE_SOLID);
+    target.setBrush(*wxBLACK, wxBRUSHSTYLE_SOLID);
+    target.drawPolygon({c + wxPoint(-6, -6), c + wxPoint(6, -6), c + wxPoint(6, 6), c + wxPoint(-6, 6)});
   }
   bool hitTest(double px, double py, double tolerance) const override {
     lastTolerance = tolerance;
@@ -44,7 +51,6 @@ class probePoint : public geom_obj {
   double x, y;
   int draws = 0;
   plotPoint drawnAt{NAN, NAN};
-  wxRasterOperationMode drawMode = wxCLEAR;
   mutable double lastTolerance = 0;
 };
 
@@ -128,7 +134,6 @@ TEST_F(FigureView, ADragMovesTheObjectAndWhatIsBuiltOnItInOneRepaint) {
   ASSERT_TRUE(wxtest::runEventLoopUntil([&] { return probe->draws > 0; })) << "the drag asked for a repaint";
   EXPECT_NEAR(probe->drawnAt.x, target.x, 1e-9);
   EXPECT_NEAR(follower->drawnAt.x, target.x + 1, 1e-9);
-  EXPECT_EQ(probe->drawMode, wxCOPY);
 
   release(view, start + wxPoint(50, -50));
   EXPECT_EQ(view->grabbedObject(), nullptr);
@@ -137,12 +142,21 @@ TEST_F(FigureView, ADragMovesTheObjectAndWhatIsBuiltOnItInOneRepaint) {
   EXPECT_NEAR(probe->x, target.x, 1e-9) << "after the release the mouse moves nothing";
 }
 
+// Whatever mode the window draws its grid with (here one that draws
+// nothing), the figure covers what lies under it: seen in the window's
+// picture on the clipboard.
 TEST_F(FigureView, TheFigureIsDrawnOverTheGridInCopyMode) {
-  frame->view->logicalFunction = wxXOR;
-  frame->view->Refresh();
-  probe->draws = 0;
-  ASSERT_TRUE(wxtest::runEventLoopUntil([&] { return probe->draws > 0; }));
-  EXPECT_EQ(probe->drawMode, wxCOPY);
+  frame->view->logicalFunction = wxNO_OP;
+  choose(frame, trevalo::CopyToClipboardCommand);
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxBitmapDataObject picture;
+  ASSERT_TRUE(wxTheClipboard->GetData(picture));
+  wxTheClipboard->Close();
+  const wxImage image = picture.GetBitmap().ConvertToImage();
+  const wxPoint centre = probePixel();
+  EXPECT_EQ(wxColour(image.GetRed(centre.x, centre.y), image.GetGreen(centre.x, centre.y),
+                     image.GetBlue(centre.x, centre.y)),
+            *wxBLACK);
 }
 
 TEST_F(FigureView, TheHandShowsOverWhatCanBeGrabbed) {
