@@ -157,6 +157,25 @@ TEST(FigureBrowser, ThePreviewIsTheDocumentsPictureOnWhite) {
   EXPECT_GT(on.browser.figureList->GetSize().x, on.browser.categoryList->GetSize().x);
 }
 
+// Each figure of the library, previewed: a picture of the figure on white.
+TEST(FigureBrowser, EveryLibraryFigureHasAPreview) {
+  GeomBrowser browser(nullptr, wxID_ANY, "Select a geometry figure to load", wxDefaultPosition, wxDefaultSize,
+                      wxDEFAULT_DIALOG_STYLE, "dialogBox", {TREVALO_THEOREMS_DIR}, nullptr);
+  ASSERT_GT(browser.figureList->GetCount(), 0u);
+  for (unsigned row = 0; row < browser.figureList->GetCount(); ++row) {
+    SCOPED_TRACE(browser.figureList->GetString(row).utf8_string());
+    selectRow(browser.figureList, static_cast<int>(row));
+    ASSERT_TRUE(browser.preview.IsOk());
+    const wxImage image = browser.preview.ConvertToImage();
+    int drawn = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+      for (int x = 0; x < image.GetWidth(); ++x)
+        if (image.GetRed(x, y) < 200 || image.GetGreen(x, y) < 200 || image.GetBlue(x, y) < 200) ++drawn;
+    EXPECT_GT(drawn, 200) << "pixels of the figure";
+    EXPECT_LT(drawn, image.GetWidth() * image.GetHeight() / 2) << "on white";
+  }
+}
+
 // A listed figure that no longer loads when it is chosen leaves neither its
 // neighbour's path nor its picture behind: OK must not open another figure
 // than the one highlighted.
