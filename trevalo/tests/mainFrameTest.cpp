@@ -154,7 +154,7 @@ TEST_F(MainFrame, StepButtonsFollowTheFigureAndItsStep) {
   }
 }
 
-TEST_F(MainFrame, ResetUndoesTheStepsChanges) {
+TEST_F(MainFrame, ResetUndoesDragsAndSteps) {
   const std::string objects = "<point id='1' x='1' y='2'/><point id='2' x='3' y='2'/>";
   const std::string steps =
       "<steps><step/><step><changeattr id='1' name='x' from='1' to='-4'/></step>"
@@ -162,13 +162,21 @@ TEST_F(MainFrame, ResetUndoesTheStepsChanges) {
   frame->openFigure(files.write("changes.xml", figureText("Changes", {}, 0, objects, steps)));
   geom_figure& figure = *frame->view->getFigure();
   click(frame->nextButton);
+  // Point 1 is at (-4, 2) in this step: dragged from there.
+  const wxPoint start = frame->view->toPixel(-4, 2);
+  press(frame->view, start);
+  dragTo(frame->view, start + wxPoint(40, 40));
+  release(frame->view, start + wxPoint(40, 40));
+  ASSERT_GT(dynamic_cast<geom_point&>(*figure.findObject(1)).getPosition().x, -4.0);
   click(frame->nextButton);
   ASSERT_EQ(figure.getCurrentStepIndex(), 2);
   ASSERT_FALSE(figure.findObject(2)->appearance.visible);
+  const wxString title = frame->GetTitle();
   choose(frame, trevalo::ResetFigureCommand);
   EXPECT_EQ(figure.getCurrentStepIndex(), 0);
   EXPECT_TRUE(figure.findObject(2)->appearance.visible);
-  EXPECT_EQ(dynamic_cast<geom_point&>(*figure.findObject(1)).getPosition().x, 1.0);
+  EXPECT_EQ(dynamic_cast<geom_point&>(*figure.findObject(1)).getPosition(), (plotPoint{1, 2}));
+  EXPECT_EQ(frame->GetTitle(), title);
 }
 
 TEST_F(MainFrame, TheGridTickYieldsToAFilesOwnGrid) {
