@@ -25,14 +25,23 @@ constexpr double pi = 3.14159265358979323846;
 constexpr double near = 1e-9;
 constexpr double degreesNear = 1e-7;
 
+// The file names of the library.
+std::vector<std::string> libraryFiles() {
+  std::vector<std::string> names;
+  for (const wxString& path : trevalo::figureFilesIn(TREVALO_THEOREMS_DIR))
+    names.push_back(path.AfterLast('/').utf8_string());
+  return names;
+}
+
 // A library figure bound to a view of the default scale (50 pixels per unit,
-// x -7..7, y -5..5), shown at its last step.
+// x -7..7, y -5..5), shown at its first step or at its last.
 class LibraryFigure {
  public:
-  explicit LibraryFigure(const std::string& file) {
+  enum class shown { firstStep, lastStep };
+  explicit LibraryFigure(const std::string& file, shown at = shown::lastStep) {
     figure.setView(&view);
     loaded = figure.loadFile(wxString::FromUTF8(std::string(TREVALO_THEOREMS_DIR) + file));
-    figure.lastStep();
+    if (at == shown::lastStep) figure.lastStep();
   }
 
   template <class T>
@@ -410,8 +419,7 @@ const FigureCase figureCases[] = {
 TEST(TheoremFigures, EveryFigureOfTheLibraryHasACase) {
   std::vector<std::string> covered;
   for (const FigureCase& c : figureCases) covered.push_back(c.file);
-  for (const wxString& path : trevalo::figureFilesIn(TREVALO_THEOREMS_DIR)) {
-    const std::string name = path.AfterLast('/').utf8_string();
+  for (const std::string& name : libraryFiles()) {
     EXPECT_NE(std::find(covered.begin(), covered.end(), name), covered.end()) << name << " has no theorem checked";
   }
 }
@@ -484,12 +492,11 @@ TEST(TheoremFigures, MagneticPointsSnapOnlyWithinReach) {
 // points at one place, or two angles at one vertex, would write their labels
 // over each other: at every step at most one of them shows a label there.
 TEST(TheoremFigures, NoTwoLabelsAreWrittenOverEachOther) {
-  for (const wxString& path : trevalo::figureFilesIn(TREVALO_THEOREMS_DIR)) {
-    SCOPED_TRACE(path.AfterLast('/').utf8_string());
-    fakeFigureView view;
-    geom_figure figure;
-    figure.setView(&view);
-    ASSERT_TRUE(figure.loadFile(path));
+  for (const std::string& file : libraryFiles()) {
+    SCOPED_TRACE(file);
+    LibraryFigure library(file, LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(library.loaded);
+    geom_figure& figure = library.figure;
     do {
       std::vector<std::pair<const geom_obj*, plotPoint>> anchors;
       for (const geom_obj* object : figure.objectsToDraw(0, 0)) {
@@ -551,12 +558,11 @@ std::vector<ObjectState> stateOf(const geom_figure& figure) {
 }
 
 TEST(TheoremFigures, StepsForwardAndBackRestoreEachStepWithinTheView) {
-  for (const wxString& path : trevalo::figureFilesIn(TREVALO_THEOREMS_DIR)) {
-    SCOPED_TRACE(path.AfterLast('/').utf8_string());
-    fakeFigureView view;
-    geom_figure figure;
-    figure.setView(&view);
-    ASSERT_TRUE(figure.loadFile(path));
+  for (const std::string& file : libraryFiles()) {
+    SCOPED_TRACE(file);
+    LibraryFigure library(file, LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(library.loaded);
+    geom_figure& figure = library.figure;
     std::vector<std::vector<ObjectState>> forward;
     do {
       forward.push_back(stateOf(figure));
