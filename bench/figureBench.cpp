@@ -1,17 +1,26 @@
 // The figure model: reading a large figure file, keeping figures of stand-in
 // objects and of real points and circles up to date, and the angle reduction
-// that every arc test uses. Needs no display: the figure works with the
-// fixed-scale test view.
+// that every arc test uses, on the fixed-scale test view; and, on a display
+// (run it under xvfb-run), what a user's drag costs: one drag step of a figure
+// painted with the view's grid, a hover over texts, and a paint after a long
+// traced drag.
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/init.h>
 
+#include "coordsys/coordSys.h"
 #include "figure/geom_arc.h"
 #include "figure/geom_figure.h"
 #include "figure/geom_point.h"
@@ -234,6 +243,128 @@ void reduceAngle(benchmark::State& state, double angle) {
 BENCHMARK_CAPTURE(reduceAngle, one, 1.0);
 BENCHMARK_CAPTURE(reduceAngle, huge, 1e300);
 
+// Set once the toolkit has started on a display.
+bool onDisplay = false;
+
+// A hidden coordSys of 700 x 500 pixels over x -10..10 and a figure bound to
+// it, as the program shows one, with a bitmap to paint into.
+struct shownFigure {
+  explicit shownFigure(const std::string& text)
+      : frame(new wxFrame(nullptr, wxID_ANY, "bench")),
+        window(new coordSys(frame, wxID_ANY, wxDefaultPosition, wxSize(700, 500), 0, "view")),
+        bitmap(700, 500, 24),
+        dc(bitmap) {
+    window->setXRange(-10, 10);
+    window->setYRange(-7, 7);
+    window->setDrawSize(700, 500);
+    window->updateView();
+    figure = std::make_unique<geom_figure>(window);
+    parsed = figure->parse(text);
+  }
+  ~shownFigure() {
+    figure.reset();
+    dc.SelectObject(wxNullBitmap);
+    frame->Destroy();
+  }
+  shownFigure(const shownFigure&) = delete;
+  shownFigure& operator=(const shownFigure&) = delete;
+
+  // What a repaint of the view draws: grid, axes and trace marks, then the figure.
+  void paint() {
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    window->drawGrid(dc);
+    window->drawAxes(dc);
+    window->drawMarkedPoints(dc);
+    figure->draw(dc, 0, 0);
+  }
+
+  wxFrame* frame;
+  coordSys* window;
+  wxBitmap bitmap;
+  wxMemoryDC dc;
+  std::unique_ptr<geom_figure> figure;
+  bool parsed = false;
+};
+
+// One motion event of a drag: the grabbed point moves, the figure updates
+// and the view repaints, over a figure of 100 objects of every class with
+// labels.
+void dragStep(benchmark::State& state) {
+  if (!onDisplay) return state.SkipWithError("needs a display");
+  shownFigure shown(generatedFigure(100));
+  if (!shown.parsed) return state.SkipWithError("the generated figure did not parse");
+  geom_obj* grabbed = shown.figure->findObject(1);
+  shown.figure->setDragObject(grabbed);
+  double x = -4.7;
+  double step = 0.01;
+  for (auto _ : state) {
+    if (x > 4 || x < -4.8) step = -step;
+    shown.figure->dragObject(x, 1.25, x + step, 1.25);
+    x += step;
+    shown.figure->updateAll();
+    shown.paint();
+  }
+  state.counters["objects"] = static_cast<double>(shown.figure->getObjects().size());
+}
+BENCHMARK(dragStep)->Unit(benchmark::kMillisecond);
+
+// The hit test of one mouse motion over a figure of 20 measurement texts,
+// where none is hit, so that every label is measured.
+void hoverOverTexts(benchmark::State& state) {
+  if (!onDisplay) return state.SkipWithError("needs a display");
+  std::string text = "<geomfigure><point id='1' x='0' y='0'/><point id='2' x='3' y='1'/>"
+                     "<line id='3' constraint='pt2pt'><parent ref='1'/><parent ref='2'/></line>";
+  for (int i = 0; i < 20; ++i)
+    text += "<text type='lengthsum' x='" + std::to_string(-9 + i * 0.9) + "' y='" + std::to_string(6 - i * 0.6) +
+            "' label='length " + std::to_string(i) + " = %.3f'><parent ref='3'/></text>";
+  text += "</geomfigure>";
+  shownFigure shown(text);
+  if (!shown.parsed) return state.SkipWithError("the figure did not parse");
+  const double tolerance = shown.window->toWorldLengthX(2);
+  for (auto _ : state) benchmark::DoNotOptimize(shown.figure->hitTest(5, -5, tolerance));
+}
+BENCHMARK(hoverOverTexts)->Unit(benchmark::kMicrosecond);
+
+// A repaint after 10,000 drag steps of a traced point: every step that moved
+// it left a mark, which every paint draws; steps that left it where it was
+// (the mouse held still) left none.
+void paintAfterTracedDrag(benchmark::State& state, bool moving) {
+  if (!onDisplay) return state.SkipWithError("needs a display");
+  shownFigure shown("<geomfigure><point id='1' x='0' y='0' trace='true' label='P'/></geomfigure>");
+  if (!shown.parsed) return state.SkipWithError("the figure did not parse");
+  auto& point = *static_cast<geom_point*>(shown.figure->findObject(1));
+  for (int i = 0; i < 10'000; ++i) {
+    const double t = moving ? i : 0;
+    point.setPosition(8 * std::cos(t * 0.001), 5 * std::sin(t * 0.0017));
+    shown.figure->updateAll();
+    shown.figure->draw(shown.dc, 0, 0);
+  }
+  for (auto _ : state) shown.paint();
+  // Mark ids count every mark the view was given, from 1.
+  markedPoint probe;
+  state.counters["marks"] = shown.window->addMarkedPoint(probe) - 1;
+}
+BENCHMARK_CAPTURE(paintAfterTracedDrag, moving, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(paintAfterTracedDrag, standingStill, false)->Unit(benchmark::kMillisecond);
+
+class benchApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// The toolkit starts when a display answers; without one the benchmarks of
+// the figure on screen are skipped.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  wxApp::SetInstance(new benchApp);
+  const bool started = wxEntryStart(argc, argv);
+  onDisplay = started && wxTheApp->CallOnInit();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (onDisplay) wxTheApp->OnExit();
+  if (started) wxEntryCleanup();
+  return 0;
+}

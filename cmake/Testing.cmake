@@ -23,13 +23,21 @@ function(curvix_unit_test name)
   endif()
 endfunction()
 
-# curvix_gui_test(NAME SOURCES ... LIBS ...): a GoogleTest program that runs
-# real windows; it needs a display (the test script provides Xvfb).
+# curvix_gui_test(NAME [CLIPBOARD] SOURCES ... LIBS ...): a GoogleTest
+# program that runs real windows; it needs a display (the test script
+# provides Xvfb). CLIPBOARD: it puts pictures on the clipboard.
 function(curvix_gui_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "CLIPBOARD" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${CURVIX_TEST_EXCLUDE} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} wxtest_main)
   # One process per program: the toolkit is started once per process.
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 300)
+  # The test programs share one display and so one clipboard. A program that
+  # loses the clipboard to another while it owns data there loses the data
+  # too (the toolkit never frees it), which the leak checker reports: the
+  # clipboard's users take turns.
+  if(T_CLIPBOARD)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display_clipboard)
+  endif()
 endfunction()

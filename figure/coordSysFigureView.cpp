@@ -23,9 +23,30 @@ void coordSysFigureView::clearMarkedPoints() { window.clearMarkedPoints(); }
 bool coordSysFigureView::readGridProperties(std::string_view text) { return window.readGridProperties(text); }
 void coordSysFigureView::refresh() { window.Refresh(true, nullptr); }
 
+namespace {
+
+// Labels whose values change while a figure is dragged measure new texts on
+// every paint; past this many the remembered extents start again.
+constexpr std::size_t rememberedTexts = 4096;
+
+}  // namespace
+
 wxSize coordSysFigureView::textExtent(const wxString& text, const wxFont& font) const {
-  wxBitmap canvas(1, 1);
-  wxMemoryDC dc(canvas);
-  dc.SetFont(font);
-  return dc.GetTextExtent(text);
+  std::vector<measured>& known = extents[text];
+  for (const measured& m : known)
+    if (m.font == font) return m.extent;
+  if (!measuringDC) {
+    measuringBitmap = std::make_unique<wxBitmap>(1, 1);
+    measuringDC = std::make_unique<wxMemoryDC>(*measuringBitmap);
+  }
+  wxCoord width = 0;
+  wxCoord height = 0;
+  measuringDC->GetTextExtent(text, &width, &height, nullptr, nullptr, &font);
+  if (extents.size() > rememberedTexts) {
+    extents.clear();
+    extents[text].push_back({font, {width, height}});
+  } else {
+    known.push_back({font, {width, height}});
+  }
+  return {width, height};
 }

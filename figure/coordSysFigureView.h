@@ -2,7 +2,14 @@
 
 // The figure's view on a coordSys window: every call passes straight through,
 // except text measuring, which uses a memory device context so that nothing
-// is drawn on the window.
+// is drawn on the window, and remembers what it measured: labels are laid
+// out on every paint and every hover over a text.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <wx/dcmemory.h>
 
 #include "figure/figureView.h"
 
@@ -33,5 +40,14 @@ class coordSysFigureView final : public figureView {
   wxSize textExtent(const wxString& text, const wxFont& font) const override;
 
  private:
+  struct measured {
+    wxFont font;
+    wxSize extent;
+  };
+
   coordSys& window;
+  mutable std::unique_ptr<wxBitmap> measuringBitmap;
+  mutable std::unique_ptr<wxMemoryDC> measuringDC;
+  // Extents by text, then by font.
+  mutable std::unordered_map<wxString, std::vector<measured>> extents;
 };

@@ -49,7 +49,7 @@ void geom_figure::showFirstStep() {
 
 void geom_figure::showMovedStep(bool moved) {
   if (!moved || !view) return;
-  if (getCurrentStep()->cleartrace) view->clearMarkedPoints();
+  if (getCurrentStep()->cleartrace) clearTraceMarks();
   view->refresh();
 }
 

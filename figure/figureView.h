@@ -13,10 +13,10 @@
 #include <wx/string.h>
 
 #include "coordsys/plotRecords.h"
+#include "figure/textMeasurer.h"
 
-class figureView {
+class figureView : public geom::textMeasurer {
  public:
-  virtual ~figureView() = default;
 
   // World to pixels of the drawing, rows growing downwards; rounded and
   // clamped to -10000..10000.
@@ -55,6 +55,5 @@ class figureView {
   // Asks for a repaint of the whole view, background included.
   virtual void refresh() = 0;
 
-  // The size of one line of text in `font`, in pixels of the drawing.
-  virtual wxSize textExtent(const wxString& text, const wxFont& font) const = 0;
+  // textExtent, of the measurer, measures without drawing anything.
 };

@@ -231,4 +231,3 @@ bool geom_arc::hitTest(double x, double y, double tolerance) const {
 }
 
 // Drawing comes with the labels and markers.
-void geom_arc::draw(wxDC&) {}

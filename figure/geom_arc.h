@@ -32,7 +32,7 @@ class geom_arc : public geom_obj {
   void drag(double oldX, double oldY, double newX, double newY) override;
   bool update() override;
   void constrain() override;
-  void draw(wxDC& dc) override;
+  void draw(geom::canvas& target) override;
   bool hitTest(double x, double y, double tolerance) const override;
 
   plotPoint getCentre() const { return {centreX, centreY}; }

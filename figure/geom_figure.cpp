@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 
 #include "figure/coordSysFigureView.h"
+#include "figure/dcCanvas.h"
 
 namespace {
 
@@ -106,7 +107,27 @@ std::vector<geom_obj*> geom_figure::objectsToDraw(int from, int to) const {
 }
 
 void geom_figure::draw(wxDC& dc, int from, int to) {
-  for (geom_obj* object : objectsToDraw(from, to)) object->draw(dc);
+  geom::dcCanvas target(dc, view);
+  draw(target, from, to);
+}
+
+void geom_figure::draw(geom::canvas& target, int from, int to) {
+  for (geom_obj* object : objectsToDraw(from, to)) object->draw(target);
+}
+
+void geom_figure::addTraceMark(const geom_obj& object, markedPoint mark) {
+  if (!view) return;
+  const auto [last, first] = lastTraceMarks.try_emplace(&object, mark);
+  if (!first) {
+    if (last->second.x == mark.x && last->second.y == mark.y && last->second.colour == mark.colour) return;
+    last->second = mark;
+  }
+  view->addMarkedPoint(mark);
+}
+
+void geom_figure::clearTraceMarks() {
+  lastTraceMarks.clear();
+  if (view) view->clearMarkedPoints();
 }
 
 geom_obj* geom_figure::hitTest(double x, double y, double tolerance) const {
@@ -160,12 +181,14 @@ clipRect geom_figure::getViewRect() const {
 }
 
 void geom_figure::setCoordSys(coordSys* window_) {
+  lastTraceMarks.clear();
   windowView = window_ ? std::make_unique<coordSysFigureView>(*window_) : nullptr;
   window = window_;
   view = windowView.get();
 }
 
 void geom_figure::setView(figureView* view_) {
+  lastTraceMarks.clear();
   windowView.reset();
   window = nullptr;
   view = view_;
@@ -192,7 +215,7 @@ void geom_figure::reset(bool clearSource) {
   readStep.reset();
   readParentChange.reset();
   inFigure = inCategories = inSteps = inDescription = inChangeParent = inFrom = inTo = false;
-  if (view) view->clearMarkedPoints();
+  clearTraceMarks();
   if (clearSource) source.clear();
 }
 

@@ -18,6 +18,7 @@
 #include <wx/string.h>
 
 #include "figure/clipRect.h"
+#include "figure/figureCanvas.h"
 #include "figure/figureView.h"
 #include "figure/geom_obj.h"
 #include "figure/geom_step.h"
@@ -71,6 +72,7 @@ class geom_figure {
   // then points. 0 takes a limit from the current step; a negative `to`
   // means no upper limit and a negative `from` means 1.
   void draw(wxDC& dc, int from, int to);
+  void draw(geom::canvas& target, int from, int to);
   std::vector<geom_obj*> objectsToDraw(int from, int to) const;
   // The object to grab at a world point: the last point hit in list order,
   // else the last other object hit; null when the step allows no dragging.
@@ -88,6 +90,11 @@ class geom_figure {
   coordSys* getCoordSys() const { return window; }
   void setView(figureView* view_);
   figureView* getView() const { return view; }
+
+  // Adds the trace mark of a drawn point to the view, unless the point's last
+  // mark, still shown, lies at the same place in the same colour: a point
+  // that stands still leaves one mark however often it is painted.
+  void addTraceMark(const geom_obj& object, markedPoint mark);
 
   void setDragObject(geom_obj* object) { dragTarget = object; }
   void clearDragObject() { dragTarget = nullptr; }
@@ -141,6 +148,8 @@ class geom_figure {
   // After a step move by the buttons: trace marks cleared where the new step
   // asks for it, and a repaint.
   void showMovedStep(bool moved);
+  // Removes the view's marks, and with them the record of the last ones.
+  void clearTraceMarks();
 
   objectList objects;
   geom_obj* dragTarget = nullptr;
@@ -171,5 +180,8 @@ class geom_figure {
   mutable std::unordered_map<int, geom_obj*> idIndex;
   mutable bool idIndexCurrent = true;
   int writeBackDepth = 0;
+  // The last trace mark of each object that left one since the view's marks
+  // were last cleared.
+  std::unordered_map<const geom_obj*, markedPoint> lastTraceMarks;
   figureErrorReporter reporter;
 };

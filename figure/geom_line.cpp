@@ -282,4 +282,3 @@ bool geom_line::hitTest(double x, double y, double tolerance) const {
 }
 
 // Drawing comes with the labels and markers.
-void geom_line::draw(wxDC&) {}

@@ -35,7 +35,7 @@ class geom_line : public geom_obj {
   void drag(double oldX, double oldY, double newX, double newY) override;
   bool update() override;
   void constrain() override;
-  void draw(wxDC& dc) override;
+  void draw(geom::canvas& target) override;
   bool hitTest(double x, double y, double tolerance) const override;
 
   plotPoint getP1() const { return {x1, y1}; }

@@ -17,6 +17,8 @@ class geom_figure;
 
 namespace geom {
 
+class canvas;
+
 // Type codes, in the order in which the figure tells the classes apart.
 enum class objectType : int { point = 0, line = 1, arc = 2, angle = 3, text = 4 };
 
@@ -40,7 +42,8 @@ class geom_obj {
   // Re-applies the object's own constraint after its position changed
   // directly, writing the change back into its parents where it can.
   virtual void constrain() = 0;
-  virtual void draw(wxDC& dc) = 0;
+  // Draws the object in pixels of the figure's view; nothing without a view.
+  virtual void draw(geom::canvas& target) = 0;
   // True when the world point lies on the object within the tolerance.
   virtual bool hitTest(double x, double y, double tolerance) const = 0;
   // An obstacle for automatically placed labels.

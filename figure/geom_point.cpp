@@ -315,4 +315,3 @@ bool geom_point::hitTest(double x_, double y_, double tolerance) const {
 }
 
 // Drawing comes with the labels and markers.
-void geom_point::draw(wxDC&) {}

@@ -47,7 +47,7 @@ class geom_point : public geom_obj {
   void drag(double oldX, double oldY, double newX, double newY) override;
   bool update() override;
   void constrain() override;
-  void draw(wxDC& dc) override;
+  void draw(geom::canvas& target) override;
   bool hitTest(double x_, double y_, double tolerance) const override;
 
   double getX() const { return x; }

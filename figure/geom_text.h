@@ -27,8 +27,11 @@ class geom_text : public geom_obj {
   void drag(double oldX, double oldY, double newX, double newY) override;
   bool update() override;
   void constrain() override;
-  void draw(wxDC& dc) override;
+  void draw(geom::canvas& target) override;
   bool hitTest(double x_, double y_, double tolerance) const override;
+
+  // The label with the value in it, as it is drawn.
+  wxString displayedText() const;
 
   double getX() const { return x; }
   double getY() const { return y; }

@@ -284,6 +284,12 @@ int intersectCircles(plotPoint c1, double r1, plotPoint c2, double r2, plotPoint
   return std::fabs(a - r1) < 1e-9 ? 1 : 2;
 }
 
+int intersectCircleArc(plotPoint c1, double r1, plotPoint c2, double r2, double start2, double end2, plotPoint& out1,
+                       plotPoint& out2) {
+  return keepCandidates(intersectCircles(c1, r1, c2, r2, out1, out2), out1, out2,
+                        [&](plotPoint p) { return onArc(p, c2, r2, start2, end2, onObjectTolerance); });
+}
+
 int intersectArcs(plotPoint c1, double r1, double start1, double end1, plotPoint c2, double r2, double start2,
                   double end2, plotPoint& out1, plotPoint& out2) {
   return keepCandidates(intersectCircles(c1, r1, c2, r2, out1, out2), out1, out2, [&](plotPoint p) {

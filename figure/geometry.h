@@ -93,6 +93,10 @@ int nearestCircleLineIntersection(plotPoint p, plotPoint centre, double radius, 
 // out1 lies to the right of the direction c1 to c2. Circles that touch from
 // outside give 1; concentric circles give 0.
 int intersectCircles(plotPoint c1, double r1, plotPoint c2, double r2, plotPoint& out1, plotPoint& out2);
+// The crossings of the circle (c1, r1) that lie on the arc, in the order of
+// intersectCircles, the ones that pass first.
+int intersectCircleArc(plotPoint c1, double r1, plotPoint c2, double r2, double start2, double end2, plotPoint& out1,
+                       plotPoint& out2);
 int intersectArcs(plotPoint c1, double r1, double start1, double end1, plotPoint c2, double r2, double start2,
                   double end2, plotPoint& out1, plotPoint& out2);
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws Curvix's icon and tool-bar images and writes them as PNG files.
+"""Draws the programs' icons and Curvix's tool-bar images as PNG files.
 
 Run from anywhere: python3 resources/drawImages.py
 The images are 16-colour pictures with a transparent background: the
-program icon GRAPH_ICON (32 x 32) and the twelve tool images (16 x 16).
+program icons GRAPH_ICON and GEOM_ICON (32 x 32) and the twelve tool images
+(16 x 16).
 The output is byte-for-byte reproducible, so a rerun changes no file.
 """
 
@@ -250,25 +251,62 @@ def graphproperties():
     return c
 
 
-def graph_icon():
+def framed_sheet():
+    """A 32 x 32 canvas with a white sheet in a dark grey frame."""
     c = Canvas(32)
     for y in range(2, 30):
         c.line(2, y, 29, y, WHITE)
+    c.line(1, 1, 30, 1, DARK_GREY)
+    c.line(1, 30, 30, 30, DARK_GREY)
+    c.line(1, 1, 1, 30, DARK_GREY)
+    c.line(30, 1, 30, 30, DARK_GREY)
+    return c
+
+
+def graph_icon():
+    c = framed_sheet()
     for v in range(4, 30, 4):
         c.line(v, 2, v, 29, LIGHT_GREY)
         c.line(2, v, 29, v, LIGHT_GREY)
     c.line(2, 16, 29, 16, BLACK)
     c.line(16, 2, 16, 29, BLACK)
-    c.line(1, 1, 30, 1, DARK_GREY)
-    c.line(1, 30, 30, 30, DARK_GREY)
-    c.line(1, 1, 1, 30, DARK_GREY)
-    c.line(30, 1, 30, 30, DARK_GREY)
     c.curve(lambda x: 16 - 8 * math.sin((x - 16) / 3.3), 2, 29, BLUE, width=2)
+    return c
+
+
+def geom_icon():
+    """A triangle drawn in a semicircle over its diameter, its corners marked
+    and its right angle shaded."""
+    c = framed_sheet()
+    centre, radius = (16, 23), 12
+    left, right = (centre[0] - radius, centre[1]), (centre[0] + radius, centre[1])
+    apex = (centre[0] + radius * math.cos(1.15), centre[1] - radius * math.sin(1.15))
+
+    def inside(x, y):
+        """Whether the pixel lies in the triangle, by the side of each edge it is on."""
+        corners = (left, right, apex)
+        signs = []
+        for (ax, ay), (bx, by) in zip(corners, corners[1:] + corners[:1]):
+            signs.append((bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0)
+        return all(signs) or not any(signs)
+
+    for y in range(32):
+        for x in range(32):
+            if inside(x, y) and math.hypot(x - apex[0], y - apex[1]) < 5:
+                c.dot(x, y, GREEN)
+    c.path([(centre[0] + radius * math.cos(a / 40), centre[1] - radius * math.sin(a / 40))
+            for a in range(0, 127)], BLUE)
+    c.path([left, right], BLACK)
+    c.path([left, apex], BLACK)
+    c.path([apex, right], BLACK)
+    for x, y in (left, right, apex):
+        c.square(round(x), round(y), 1, RED)
     return c
 
 
 IMAGES = {
     'graph_icon': graph_icon,
+    'geom_icon': geom_icon,
     'solver': solver,
     'xintercept': xintercept,
     'yintercept': yintercept,

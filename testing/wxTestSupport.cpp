@@ -1,8 +1,13 @@
 #include "testing/wxTestSupport.h"
 
+#include <utility>
+
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/defs.h>
 #include <wx/evtloop.h>
+#include <wx/image.h>
 
 namespace wxtest {
 
@@ -35,6 +40,20 @@ void flushEvents() {
   }
 }
 
+bool saveWindowPicture(wxTopLevelWindow& window, const wxString& path) {
+  window.Raise();
+  runEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
+  const wxRect area = window.GetScreenRect();
+  wxBitmap shot(area.GetWidth(), area.GetHeight(), 24);
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(shot);
+    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
+  }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  return shot.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
 MessageBoxRecorder::MessageBoxRecorder(int answer) : answer_(answer) {
   previous_ = platform::setMessageBoxHandler(
       [this](const wxString& text, const wxString& caption, long style, wxWindow*) {
@@ -44,5 +63,24 @@ MessageBoxRecorder::MessageBoxRecorder(int answer) : answer_(answer) {
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() { platform::setMessageBoxHandler(previous_); }
+
+ModalDialogScript::ModalDialogScript(platform::ModalDialogHandler script) {
+  previous_ = platform::setModalDialogHandler([this, script = std::move(script)](wxDialog& dialog) {
+    ++runs_;
+    return script(dialog);
+  });
+}
+
+ModalDialogScript::~ModalDialogScript() { platform::setModalDialogHandler(previous_); }
+
+FileSelectorRecorder::FileSelectorRecorder(const wxString& answer) : answer_(answer) {
+  previous_ = platform::setFileSelectorHandler(
+      [this](const wxString& message, const wxString& wildcard, int flags, wxWindow*) {
+        requests_.push_back({message, wildcard, flags});
+        return answer_;
+      });
+}
+
+FileSelectorRecorder::~FileSelectorRecorder() { platform::setFileSelectorHandler(previous_); }
 
 }  // namespace wxtest

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/toplevel.h>
 
+#include "platform/gui/fileSelector.h"
 #include "platform/gui/messageBox.h"
+#include "platform/gui/modalDialog.h"
 
 namespace wxtest {
 
@@ -17,6 +20,12 @@ bool runEventLoopUntil(const std::function<bool()>& condition,
 
 // Processes what is pending now (deferred calls, queued and idle events).
 void flushEvents();
+
+// Writes what the screen shows of a top-level window, menus included, as a
+// PNG file for a person to look at; false when the file could not be
+// written. Grabbing the screen stops this toolkit from repainting the
+// process's windows afterwards, so a test that calls it must run last.
+bool saveWindowPicture(wxTopLevelWindow& window, const wxString& path);
 
 // While alive, every message box of the programs is recorded instead of shown
 // and answered with `answer`.
@@ -41,6 +50,47 @@ class MessageBoxRecorder {
   int answer_;
   std::vector<Message> messages_;
   platform::MessageBoxHandler previous_;
+};
+
+// While alive, every dialog that the programs run modally is handed to
+// `script` in place of a user; its answer is the dialog's result. The script
+// ends the dialog by its own handlers (a button clicked, a row chosen) and
+// returns dialog.GetReturnCode(), or returns a code of its own.
+class ModalDialogScript {
+ public:
+  explicit ModalDialogScript(platform::ModalDialogHandler script);
+  ~ModalDialogScript();
+  ModalDialogScript(const ModalDialogScript&) = delete;
+  ModalDialogScript& operator=(const ModalDialogScript&) = delete;
+
+  int runs() const { return runs_; }
+
+ private:
+  int runs_ = 0;
+  platform::ModalDialogHandler previous_;
+};
+
+// While alive, every file selector is recorded instead of shown and answered
+// with `answer` (empty: the user cancelled).
+class FileSelectorRecorder {
+ public:
+  struct Request {
+    wxString message;
+    wxString wildcard;
+    int flags;
+  };
+
+  explicit FileSelectorRecorder(const wxString& answer = wxString());
+  ~FileSelectorRecorder();
+  FileSelectorRecorder(const FileSelectorRecorder&) = delete;
+  FileSelectorRecorder& operator=(const FileSelectorRecorder&) = delete;
+
+  const std::vector<Request>& requests() const { return requests_; }
+
+ private:
+  wxString answer_;
+  std::vector<Request> requests_;
+  platform::FileSelectorHandler previous_;
 };
 
 }  // namespace wxtest

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 
@@ -57,19 +55,8 @@ inline void plotEntry(GraphFrame& frame, unsigned index) {
 // toolkit from repainting the program's windows afterwards: the last thing a
 // test program does.
 inline void writeWindowPicture(wxFrame& frame, const wxString& folder, const wxString& name) {
-  frame.Raise();
-  wxtest::runEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
-  const wxRect area = frame.GetScreenRect();
-  wxBitmap shot(area.GetWidth(), area.GetHeight(), 24);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(shot);
-    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
-  }
-  const wxImage image = shot.ConvertToImage();
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   const wxString path = wxFileName(folder, name).GetFullPath();
-  EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG)) << path.utf8_string();
+  EXPECT_TRUE(wxtest::saveWindowPicture(frame, path)) << path.utf8_string();
 }
 
 inline std::vector<wxString> entries(const wxItemContainerImmutable& box) {

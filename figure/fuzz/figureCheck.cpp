@@ -1,7 +1,9 @@
 #include "figure/fuzz/figureCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
 #include "figure/tests/fakeFigureView.h"
+#include "figure/tests/recordingCanvas.h"
 
 namespace {
 
@@ -101,6 +104,81 @@ readAttempt readInto(geom_figure& figure, std::string_view text, const int& erro
   return attempt;
 }
 
+// The drawing surface addresses about 8 million pixels either way; what the
+// objects draw stays well within that.
+constexpr int drawingReach = 3'000'000;
+
+bool withinReach(wxPoint p) { return std::abs(p.x) <= drawingReach && std::abs(p.y) <= drawingReach; }
+
+bool sameShapes(const recordingCanvas& a, const recordingCanvas& b) {
+  if (a.shapes.size() != b.shapes.size()) return false;
+  for (std::size_t i = 0; i < a.shapes.size(); ++i) {
+    const recordedShape& x = a.shapes[i];
+    const recordedShape& y = b.shapes[i];
+    if (x.what != y.what || x.points != y.points || x.box != y.box || x.text != y.text) return false;
+  }
+  return true;
+}
+
+// What one shape was drawn with and where: every colour a colour, every
+// place within reach.
+std::string checkShape(const recordedShape& shape) {
+  if (shape.what == recordedShape::kind::text) {
+    if (!shape.textColour.IsOk()) return "a text drawn without a colour";
+  } else {
+    if (!shape.penColour.IsOk()) return "a shape drawn without a pen colour";
+    if (shape.brushStyle != wxBRUSHSTYLE_TRANSPARENT && shape.brushStyle != wxBRUSHSTYLE_INVALID &&
+        !shape.brushColour.IsOk())
+      return "a shape filled without a colour";
+  }
+  for (wxPoint p : shape.points)
+    if (!withinReach(p)) return "a shape drawn out of reach";
+  if (!withinReach(shape.box.GetTopLeft()) || !withinReach(shape.box.GetBottomRight()))
+    return "an ellipse out of reach";
+  return {};
+}
+
+// A text placed by default is drawn with its top-left corner at its anchor,
+// and that is where the mouse finds it.
+std::string checkText(const geom_text& text, const fakeFigureView& view) {
+  if (!text.appearance.autoLabelPosition) return {};
+  recordingCanvas alone;
+  const_cast<geom_text&>(text).draw(alone);
+  const auto cells = alone.of(recordedShape::kind::text);
+  if (cells.empty()) return {};
+  const wxPoint corner = cells.front().points.front();
+  if (corner != view.toPixel(text.getPosition())) return "a text drawn away from its anchor";
+  if (!text.hitTest(view.toWorldX(corner.x), view.toWorldY(corner.y), 0))
+    return "a text missed at the top-left corner of its label";
+  return {};
+}
+
+// Every step drawn twice through the recorder: the same shapes, and no new
+// trace marks where nothing moved.
+std::string checkDrawing(geom_figure& figure, const fakeFigureView& view) {
+  const int steps = std::max(1, figure.getStepCount());
+  for (int step = 0; step < steps; ++step) {
+    figure.gotoStep(step);
+    recordingCanvas first;
+    figure.draw(first, 0, 0);
+    const std::size_t marks = view.markedPoints.size();
+    recordingCanvas second;
+    figure.draw(second, 0, 0);
+    if (view.markedPoints.size() != marks) return "a figure that did not move left new trace marks";
+    if (!sameShapes(first, second)) return "drawing a step again drew something else";
+    for (const recordedShape& shape : first.shapes) {
+      if (std::string fault = checkShape(shape); !fault.empty()) return fault;
+    }
+    for (const auto& object : figure.getObjects()) {
+      if (const auto* text = dynamic_cast<const geom_text*>(object.get())) {
+        if (std::string fault = checkText(*text, view); !fault.empty()) return fault;
+      }
+    }
+  }
+  figure.gotoStep(0);
+  return {};
+}
+
 }  // namespace
 
 std::string checkFigureText(const std::uint8_t* data, std::size_t size) {
@@ -157,6 +235,7 @@ std::string checkFigureText(const std::uint8_t* data, std::size_t size) {
       if (!std::isfinite(p->getX()) || !std::isfinite(p->getY())) return "a drag left a free point without a position";
   }
   figure.clearDragObject();
+  if (std::string fault = checkDrawing(figure, view); !fault.empty()) return fault;
 
   if (first.parsed) {
     figure.firstStep();

@@ -41,7 +41,7 @@ bool fakeFigureView::readGridProperties(std::string_view text) {
   return readGridPropertiesText(text, [this](const gridProperty& p) { gridProperties.push_back(p); });
 }
 
-wxSize fakeFigureView::textExtent(const wxString& text, const wxFont&) const {
+wxSize fixedTextExtent(const wxString& text) {
   int lines = 1;
   int widest = 0;
   int current = 0;
@@ -53,5 +53,5 @@ wxSize fakeFigureView::textExtent(const wxString& text, const wxFont&) const {
       widest = std::max(widest, ++current);
     }
   }
-  return {widest * characterWidth, lines * lineHeight};
+  return {widest * fakeFigureView::characterWidth, lines * fakeFigureView::lineHeight};
 }

@@ -11,6 +11,9 @@
 #include "coordsys/gridPropertiesReader.h"
 #include "figure/figureView.h"
 
+// The widest line of `text` times 8 pixels, by the number of lines times 16.
+wxSize fixedTextExtent(const wxString& text);
+
 class fakeFigureView : public figureView {
  public:
   static constexpr int pixelsPerUnit = 50;
@@ -43,9 +46,8 @@ class fakeFigureView : public figureView {
   // Read with the headless settings reader; the properties are kept.
   bool readGridProperties(std::string_view text) override;
   void refresh() override { ++refreshes; }
-  // The widest line of `text` times the character width, by the number of
-  // lines times the line height.
-  wxSize textExtent(const wxString& text, const wxFont& font) const override;
+  // In any font, fixedTextExtent.
+  wxSize textExtent(const wxString& text, const wxFont&) const override { return fixedTextExtent(text); }
 
   wxSize drawSize{-1, -1};
   int viewUpdates = 0;

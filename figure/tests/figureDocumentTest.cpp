@@ -22,7 +22,7 @@ class probeObject : public geom_obj {
   void drag(double oldX, double, double newX, double) override { dragged += newX - oldX; }
   bool update() override { return false; }
   void constrain() override {}
-  void draw(wxDC&) override {}
+  void draw(geom::canvas&) override {}
   bool hitTest(double, double, double tolerance) const override { return hits && tolerance > 0; }
 
   bool hits;

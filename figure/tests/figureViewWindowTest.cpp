@@ -15,6 +15,7 @@
 #include "coordsys/coordSys.h"
 #include "figure/geom_figure.h"
 #include "figure/tests/fakeFigureView.h"
+#include "figure/tests/frameWithView.h"
 #include "testing/wxTestSupport.h"
 
 namespace {
@@ -26,11 +27,13 @@ class squareObject : public geom_obj {
   void drag(double, double, double, double) override {}
   bool update() override { return false; }
   void constrain() override {}
-  void draw(wxDC& dc) override {
+  void draw(geom::canvas& target) override {
     const figureView& view = *getFigure()->getView();
-    dc.SetPen(*wxBLACK_PEN);
-    dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(view.toPixelX(x), view.toPixelY(y), view.toPixelLengthX(0.2), view.toPixelLengthY(0.2));
+    target.setPen(*wxBLACK, 1, wxPENSTYLE_SOLID);
+    target.setBrush(*wxBLACK, wxBRUSHSTYLE_SOLID);
+    const wxPoint corner = view.toPixel(x, y);
+    const int side = view.toPixelLengthX(0.2);
+    target.drawPolygon({corner, corner + wxPoint(side, 0), corner + wxPoint(side, side), corner + wxPoint(0, side)});
   }
   bool hitTest(double, double, double) const override { return false; }
 
@@ -68,20 +71,6 @@ TEST(FigurePicture, TheLastStepScaledToTheBitmap) {
   EXPECT_TRUE(isWhite(second, 101, 72)) << "step 2 draws id 1 only";
 }
 
-struct frameWithView {
-  frameWithView() {
-    frame = new wxFrame(nullptr, wxID_ANY, "figure");
-    window = new coordSys(frame, wxID_ANY, wxDefaultPosition, wxSize(700, 500), 0, "view");
-    frame->Show();
-  }
-  ~frameWithView() { frame->Destroy(); }
-  frameWithView(const frameWithView&) = delete;
-  frameWithView& operator=(const frameWithView&) = delete;
-
-  wxFrame* frame;
-  coordSys* window;
-};
-
 TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
   frameWithView f;
   geom_figure figure(f.window);
@@ -111,6 +100,11 @@ TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
   const wxSize extent = view.textExtent("fg", geom_appearance().font);
   EXPECT_GT(extent.x, 0);
   EXPECT_GT(extent.y, 0);
+  // Extents are remembered by text and font: the same text in a larger font
+  // measures anew.
+  const wxFont larger = geom_appearance().font.Scaled(2);
+  EXPECT_GT(view.textExtent("fg", larger).x, extent.x);
+  EXPECT_EQ(view.textExtent("fg", geom_appearance().font), extent);
   view.setDrawSize(700, 437);
   EXPECT_EQ(f.window->getDrawSize(), wxSize(700, 437));
   view.refresh();

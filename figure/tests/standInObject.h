@@ -33,7 +33,7 @@ class standInObject : public geom_obj {
   }
   void drag(double, double, double, double) override {}
   void constrain() override {}
-  void draw(wxDC&) override {}
+  void draw(geom::canvas&) override {}
   bool hitTest(double, double, double) const override { return false; }
 
   double seed;

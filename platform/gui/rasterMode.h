@@ -11,4 +11,9 @@ namespace platform {
 // colours overlap, so AND becomes COPY; every other mode is kept.
 wxRasterOperationMode drawableRasterMode(wxRasterOperationMode requested);
 
+// Sets the raster operation of a context that has one. A vector picture
+// (SVG) draws every shape over what lies under it and asserts when asked
+// about raster operations, so it is left alone.
+void setRasterMode(wxDC& dc, wxRasterOperationMode mode);
+
 }  // namespace platform

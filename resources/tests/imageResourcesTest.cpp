@@ -17,9 +17,10 @@ struct NamedImage {
 };
 
 const NamedImage images[] = {
-    {"GRAPH_ICON", 32},  {"graph_icon", 32},   {"solver", 16},    {"XINTERCEPT", 16}, {"yIntercept", 16},
-    {"intersect", 16},   {"tangent", 16},      {"deriv1", 16},    {"DERIV2", 16},     {"optimum", 16},
-    {"defint", 16},      {"Integrate", 16},    {"inverse", 16},   {"graphproperties", 16},
+    {"GRAPH_ICON", 32}, {"graph_icon", 32}, {"GEOM_ICON", 32},  {"Geom_Icon", 32},  {"solver", 16},
+    {"XINTERCEPT", 16}, {"yIntercept", 16}, {"intersect", 16},  {"tangent", 16},    {"deriv1", 16},
+    {"DERIV2", 16},     {"optimum", 16},    {"defint", 16},     {"Integrate", 16},  {"inverse", 16},
+    {"graphproperties", 16},
 };
 
 // Something drawn: at least two kinds of pixel, counting transparent as one.
@@ -41,14 +42,14 @@ TEST(ImageResources, EveryNameInAnyCaseGivesItsPicture) {
     SCOPED_TRACE(entry.name);
     const auto png = resources::imagePng(entry.name);
     ASSERT_FALSE(png.empty());
-    distinct.emplace(png.begin(), png.end());
+    distinct.emplace(reinterpret_cast<const char*>(png.data()), png.size());
     const wxImage image = resources::loadImage(entry.name);
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetWidth(), entry.size);
     EXPECT_EQ(image.GetHeight(), entry.size);
     EXPECT_TRUE(isAPicture(image));
   }
-  EXPECT_EQ(distinct.size(), 13u) << "two names share one picture";
+  EXPECT_EQ(distinct.size(), 14u) << "two names share one picture";
 }
 
 TEST(ImageResources, UnknownNamesGiveNothing) {

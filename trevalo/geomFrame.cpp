@@ -1,0 +1,204 @@
+#include "trevalo/geomFrame.h"
+
+#include <wx/app.h>
+#include <wx/font.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "platform/gui/messageBox.h"
+#include "platform/gui/modalDialog.h"
+#include "resources/imageResources.h"
+#include "trevalo/commandIds.h"
+#include "trevalo/figureFolders.h"
+#include "trevalo/geomBrowser.h"
+#include "trevalo/menuLayout.h"
+#include "trevalo/stepButtons.h"
+
+using namespace trevalo;
+
+// Buttons and menu commands of one id are told apart by their event types.
+// clang-format off
+wxBEGIN_EVENT_TABLE(GeomFrame, wxFrame)
+  EVT_BUTTON(NextButtonId, GeomFrame::onNext)
+  EVT_BUTTON(PreviousButtonId, GeomFrame::onPrevious)
+  EVT_MENU(OpenFigureCommand, GeomFrame::onOpenFigure)
+  EVT_MENU(CopyToClipboardCommand, GeomFrame::onCopy)
+  EVT_MENU(ShowGridCommand, GeomFrame::onShowGrid)
+  EVT_MENU(ResetFigureCommand, GeomFrame::onResetFigure)
+  EVT_MENU(wxID_EXIT, GeomFrame::onExit)
+  EVT_MENU(wxID_ABOUT, GeomFrame::onAbout)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+constexpr int gridOff = 0;
+constexpr int rectangularGrid = 3;
+
+wxString windowTitle(const geom_figure& figure) { return "Trevalo - " + figure.getTitle(); }
+
+// Read apart from the figure shown, so that a file that is no figure changes
+// nothing there. Its errors are reported as any reader error is.
+bool isFigureFile(const wxString& path) {
+  geom_figure probe;
+  return probe.loadFile(path);
+}
+
+}  // namespace
+
+GeomFrame::GeomFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
+                     long)
+    : wxFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "frame"), figureFolders(defaultSearchFolders()) {
+  panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN);
+  descriptionText = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(10, 10),
+                                   wxTE_MULTILINE | wxTE_READONLY);
+  nextButton = new wxButton(panel, NextButtonId, "Next");
+  previousButton = new wxButton(panel, PreviousButtonId, "Previous");
+  view = new GeomCoordSys(panel, FigureViewId, wxDefaultPosition, wxDefaultSize);
+  menuBar = new wxMenuBar;
+  createMenus();
+  initView();
+  doLayout();
+  defaultGridXml = view->writeGridProperties();
+  // Only the first argument is a figure; any further ones are ignored.
+  if (wxTheApp && wxTheApp->argc > 1) openFigure(wxTheApp->argv[1]);
+}
+
+GeomFrame::~GeomFrame() = default;
+
+void GeomFrame::createMenus() {
+  for (const MenuInfo& info : menuBarLayout()) {
+    auto* menu = new wxMenu;
+    for (const MenuItemInfo& item : info.items) {
+      const wxString label = wxString::FromUTF8(item.label.data(), item.label.size());
+      switch (item.kind) {
+        case ItemKind::Separator:
+          menu->AppendSeparator();
+          break;
+        case ItemKind::Check:
+          menu->AppendCheckItem(item.id, label, wxString());
+          break;
+        case ItemKind::Normal:
+          menu->Append(item.id, label, wxString());
+          break;
+      }
+    }
+    menuBar->Append(menu, wxString::FromUTF8(info.title.data(), info.title.size()));
+  }
+}
+
+void GeomFrame::initView() {
+  SetIcon(resources::loadIcon("GEOM_ICON"));
+  wxFont descriptionFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  descriptionFont.SetPointSize(descriptionFont.GetPointSize() + 2);
+  descriptionText->SetFont(descriptionFont);
+  SetMenuBar(menuBar);
+
+  view->equalScaling = true;
+  view->SetBackgroundColour(*wxWHITE);
+  view->SetMinSize(wxSize(700, 500));
+  view->doubleBuffered = true;
+  // The view paints every pixel through its own buffer: nothing to erase.
+  view->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  view->setAxesStyle(0);
+  view->setXAutoScale(false);
+  view->setYAutoScale(false);
+  view->setXTickUnit(1.0);
+  view->setYTickUnit(1.0);
+  view->setXmin(-7.0);
+  view->setXmax(7.0);
+  view->gridStyle = gridOff;
+  view->zoomKeysDisabled = false;
+
+  nextButton->SetFocus();
+  previousButton->Disable();
+  nextButton->Disable();
+  view->getFigure()->setCoordSys(view);
+  SetTitle(windowTitle(*view->getFigure()));
+}
+
+void GeomFrame::doLayout() {
+  auto* panelSizer = new wxBoxSizer(wxVERTICAL);
+  auto* descriptionRow = new wxBoxSizer(wxHORIZONTAL);
+  auto* buttonColumn = new wxBoxSizer(wxVERTICAL);
+  buttonColumn->Add(nextButton, 0, wxEXPAND | wxTOP | wxBOTTOM | wxRIGHT, 5);
+  buttonColumn->Add(previousButton, 0, wxEXPAND | wxBOTTOM | wxRIGHT, 5);
+  descriptionRow->Add(descriptionText, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+  descriptionRow->Add(buttonColumn, 0, wxEXPAND, 0);
+  panelSizer->Add(descriptionRow, 0, wxEXPAND, 0);
+  panelSizer->Add(view, 1, wxEXPAND | wxALL, 5);
+  panel->SetSizer(panelSizer);
+  panelSizer->Fit(panel);
+  panelSizer->SetSizeHints(panel);
+
+  auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+  frameSizer->Add(panel, 1, wxEXPAND, 0);
+  SetSizer(frameSizer);
+  frameSizer->Fit(this);
+  frameSizer->SetSizeHints(this);
+  Layout();
+}
+
+void GeomFrame::setDescription(const wxString& text) {
+  if (descriptionText) descriptionText->ChangeValue(text);
+}
+
+void GeomFrame::openFigure(const wxString& path) {
+  geom_figure* figure = view->getFigure();
+  if (!figure) return;
+  view->releaseGrab();
+  if (!isFigureFile(path)) return;
+  view->readGridProperties(defaultGridXml.utf8_string());
+  view->gridStyle = menuBar->IsChecked(ShowGridCommand) ? rectangularGrid : gridOff;
+  figure->loadFile(path);
+  figure->showFirstStep();
+  SetTitle(windowTitle(*figure));
+  showStep();
+}
+
+void GeomFrame::showStep() {
+  const geom_figure& figure = *view->getFigure();
+  setDescription(figure.stepDescription());
+  const StepButtons buttons = stepButtonsFor(figure.getStepCount(), figure.getCurrentStepIndex());
+  nextButton->Enable(buttons.next);
+  previousButton->Enable(buttons.previous);
+}
+
+void GeomFrame::onNext(wxCommandEvent&) {
+  view->releaseGrab();
+  view->getFigure()->showNextStep();
+  showStep();
+}
+
+void GeomFrame::onPrevious(wxCommandEvent&) {
+  view->releaseGrab();
+  view->getFigure()->showPreviousStep();
+  showStep();
+}
+
+void GeomFrame::onResetFigure(wxCommandEvent&) {
+  view->releaseGrab();
+  view->getFigure()->showFirstStep();
+  showStep();
+}
+
+void GeomFrame::onOpenFigure(wxCommandEvent&) {
+  GeomBrowser browser(this, wxID_ANY, "Select a geometry figure to load", wxDefaultPosition, wxDefaultSize,
+                      wxDEFAULT_DIALOG_STYLE, "dialogBox", figureFolders, &reportedFigureFiles);
+  if (platform::showModal(browser) != wxID_OK) return;
+  const wxString path = browser.getSelectedPath();
+  if (!path.empty()) openFigure(path);
+}
+
+void GeomFrame::onCopy(wxCommandEvent&) { view->copyToClipboard(); }
+
+void GeomFrame::onShowGrid(wxCommandEvent& event) {
+  view->gridStyle = event.IsChecked() ? rectangularGrid : gridOff;
+  view->Refresh(true);
+}
+
+void GeomFrame::onExit(wxCommandEvent&) { Close(false); }
+
+void GeomFrame::onAbout(wxCommandEvent&) {
+  platform::showMessageBox("Trevalo\n\nVersion 1.0.1", "Trevalo", wxOK | wxICON_INFORMATION, this);
+}

@@ -1,0 +1,584 @@
+// Every figure of the library as a user meets it: loaded, stepped to the end
+// and back, its points dragged the way the view drags them, and after every
+// drag the theorem it shows checked against the geometry.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "figure/geom_angle.h"
+#include "figure/geom_arc.h"
+#include "figure/geom_figure.h"
+#include "figure/geom_line.h"
+#include "figure/geom_point.h"
+#include "figure/geom_text.h"
+#include "figure/tests/fakeFigureView.h"
+#include "trevalo/figureFolders.h"
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+// Positions and lengths; angles in degrees and measured values.
+constexpr double near = 1e-9;
+constexpr double degreesNear = 1e-7;
+
+// The file names of the library.
+std::vector<std::string> libraryFiles() {
+  std::vector<std::string> names;
+  for (const wxString& path : trevalo::figureFilesIn(TREVALO_THEOREMS_DIR))
+    names.push_back(path.AfterLast('/').utf8_string());
+  return names;
+}
+
+// A library figure bound to a view of the default scale (50 pixels per unit,
+// x -7..7, y -5..5), shown at its first step or at its last.
+class LibraryFigure {
+ public:
+  enum class shown { firstStep, lastStep };
+  explicit LibraryFigure(const std::string& file, shown at = shown::lastStep) {
+    figure.setView(&view);
+    loaded = figure.loadFile(wxString::FromUTF8(std::string(TREVALO_THEOREMS_DIR) + file));
+    if (at == shown::lastStep) figure.lastStep();
+  }
+
+  template <class T>
+  const T& object(int id) const {
+    const auto* found = dynamic_cast<const T*>(figure.findObject(id));
+    if (!found) throw std::runtime_error("no object " + std::to_string(id) + " of that kind");
+    return *found;
+  }
+  plotPoint at(int point) const { return object<geom_point>(point).getPosition(); }
+  double degrees(int angle) const { return object<geom_angle>(angle).getAngle() * 180 / pi; }
+  double value(int text) const { return object<geom_text>(text).getValue(); }
+  double distance(int a, int b) const { return std::hypot(at(a).x - at(b).x, at(a).y - at(b).y); }
+  double length(int line) const {
+    const geom_line& l = object<geom_line>(line);
+    return std::hypot(l.getP2().x - l.getP1().x, l.getP2().y - l.getP1().y);
+  }
+  // How far a point lies from the infinite line through a line's end points.
+  double offLine(int point, int line) const {
+    const geom_line& l = object<geom_line>(line);
+    const plotPoint a = l.getP1(), b = l.getP2(), p = at(point);
+    return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+  }
+  // How far a point lies from the infinite line through two points.
+  double offLineThrough(int point, int a, int b) const {
+    const plotPoint pa = at(a), pb = at(b), p = at(point);
+    return std::abs((pb.x - pa.x) * (p.y - pa.y) - (pb.y - pa.y) * (p.x - pa.x)) /
+           std::hypot(pb.x - pa.x, pb.y - pa.y);
+  }
+  double offCircle(int point, int arc) const {
+    const geom_arc& c = object<geom_arc>(arc);
+    return std::abs(std::hypot(at(point).x - c.getCentre().x, at(point).y - c.getCentre().y) - c.getRadius());
+  }
+  // The sine of the angle between two lines: 0 when they are parallel.
+  double crossing(int line1, int line2) const {
+    const geom_line& l = object<geom_line>(line1);
+    const geom_line& m = object<geom_line>(line2);
+    const double ux = l.getP2().x - l.getP1().x, uy = l.getP2().y - l.getP1().y;
+    const double vx = m.getP2().x - m.getP1().x, vy = m.getP2().y - m.getP1().y;
+    return (ux * vy - uy * vx) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+  }
+
+  // As the view drags: the object under the mouse at the point's place is
+  // grabbed, then the mouse moves to (x, y) in ten motions, each a drag and
+  // an update of the whole figure.
+  void drag(int id, double x, double y) {
+    const plotPoint start = at(id);
+    geom_obj* grabbed = figure.hitTest(start.x, start.y, view.toWorldLengthX(2));
+    ASSERT_NE(grabbed, nullptr) << "nothing to grab at point " << id;
+    ASSERT_EQ(grabbed->getId(), id) << "another object is grabbed at point " << id;
+    plotPoint mouse = start;
+    for (int i = 1; i <= 10; ++i) {
+      const plotPoint next{start.x + (x - start.x) * i / 10, start.y + (y - start.y) * i / 10};
+      grabbed->drag(mouse.x, mouse.y, next.x, next.y);
+      figure.updateAll();
+      mouse = next;
+    }
+  }
+
+  fakeFigureView view;  // outlives the figure bound to it
+  geom_figure figure;
+  bool loaded = false;
+};
+
+struct Drag {
+  int point;
+  double x, y;
+};
+
+struct FigureCase {
+  const char* file;
+  std::vector<Drag> drags;
+  std::function<void(const LibraryFigure&)> theorem;
+};
+
+// Each figure's theorem, checked after each drag.
+const FigureCase figureCases[] = {
+    {"alternate-segment.xml",
+     {{6, -2.4, 2.0}, {11, 2.6, 2.4}, {2, 1.2, -2.6}, {1, 0.0, 0.6}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(8), f.degrees(14), degreesNear) << "tangent-chord angle and inscribed angle";
+       EXPECT_NEAR(f.degrees(19), 90, degreesNear);
+       EXPECT_NEAR(f.degrees(20), 2 * f.degrees(14), degreesNear);
+       EXPECT_LT(f.offCircle(11, 3), near);
+       EXPECT_NEAR(f.value(15), f.value(16), degreesNear);
+     }},
+    {"angle-bisector-theorem.xml",
+     {{1, -3.5, -3.0}, {3, 0.5, 3.5}, {2, 4.5, -1.5}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(15), f.value(16), 1e-9);
+       EXPECT_NEAR(f.degrees(9), f.degrees(10), degreesNear);
+       EXPECT_LT(f.offLine(8, 4), near);
+     }},
+    {"angle-bisector.xml",
+     {{10, 3.0, 0.8}, {2, 5.0, -1.5}, {3, 1.5, 3.5}, {1, -4.0, -0.5}, {10, -5.5, -2.5}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(8), f.degrees(9), degreesNear);
+       EXPECT_NEAR(f.length(11), f.length(12), near);
+       EXPECT_LT(f.offLine(10, 6), near);
+       const geom_line& ray = f.object<geom_line>(6);
+       const double along = (f.at(10).x - ray.getP1().x) * (ray.getP2().x - ray.getP1().x) +
+                            (f.at(10).y - ray.getP1().y) * (ray.getP2().y - ray.getP1().y);
+       EXPECT_GE(along, -near) << "P stays on the ray, not behind its vertex";
+     }},
+    {"angle-sum-triangle.xml",
+     {{1, -5.0, -1.0}, {2, 4.0, -2.0}, {3, -2.0, 3.0}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(10), 180, degreesNear);
+       EXPECT_NEAR(f.degrees(14), f.degrees(7), degreesNear);
+       EXPECT_NEAR(f.degrees(15), f.degrees(8), degreesNear);
+       EXPECT_NEAR(f.degrees(14) + f.degrees(9) + f.degrees(15), 180, degreesNear);
+       EXPECT_NEAR(f.crossing(13, 4), 0, near);
+     }},
+    {"centroid.xml",
+     {{1, -5.0, -1.5}, {2, 4.5, -3.0}, {3, -1.0, 3.5}},
+     [](const LibraryFigure& f) {
+       for (int text : {20, 21, 22}) EXPECT_NEAR(f.value(text), 2, 1e-9) << "text " << text;
+       EXPECT_NEAR(f.at(15).x, (f.at(1).x + f.at(2).x + f.at(3).x) / 3, near);
+       EXPECT_NEAR(f.at(15).y, (f.at(1).y + f.at(2).y + f.at(3).y) / 3, near);
+       EXPECT_LT(f.offLineThrough(15, 3, 16), near);
+     }},
+    {"chords.xml",
+     {{3, -0.5, 0.8}, {4, -2.5, -2.0}, {8, 1.5, 2.6}, {1, 0.0, -0.2}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(12), f.value(13), 1e-8);
+       EXPECT_NEAR(f.value(12), f.value(26), 1e-8);
+       EXPECT_LT(f.offLineThrough(5, 4, 3), near);
+       EXPECT_LT(f.offLineThrough(9, 8, 3), near);
+       for (int point : {22, 23}) {
+         EXPECT_LT(f.offCircle(point, 2), near) << point;
+         EXPECT_LT(f.offLine(point, 21), near) << point;
+       }
+       EXPECT_GT(f.distance(22, 23), 0.1);
+       EXPECT_NEAR(f.degrees(16), f.degrees(17), degreesNear);
+       EXPECT_NEAR(f.degrees(18), f.degrees(19), degreesNear);
+     }},
+    {"circumcentre.xml",
+     // The last drag makes the angle at C obtuse: O leaves the triangle.
+     {{1, -3.5, -2.0}, {2, 3.0, -1.5}, {3, 0.5, -0.8}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.distance(19, 1), f.distance(19, 2), near);
+       EXPECT_NEAR(f.distance(19, 1), f.distance(19, 3), near);
+       const geom_arc& circle = f.object<geom_arc>(29);
+       EXPECT_NEAR(circle.getCentre().x, f.at(19).x, 1e-8);
+       EXPECT_NEAR(circle.getCentre().y, f.at(19).y, 1e-8);
+       EXPECT_NEAR(circle.getRadius(), f.distance(19, 1), 1e-8);
+       for (int angle : {12, 18, 28}) EXPECT_NEAR(f.degrees(angle), 90, degreesNear) << angle;
+       EXPECT_LT(f.offLine(19, 26), near);
+     }},
+    {"common-tangents.xml",
+     {{1, -3.0, 0.2}, {3, 2.0, -0.6}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(11), 1, 1e-9);
+       EXPECT_LT(f.offCircle(7, 2), near);
+       EXPECT_LT(f.offCircle(9, 2), near);
+       EXPECT_LT(f.offCircle(8, 4), near);
+       EXPECT_LT(f.offCircle(10, 4), near);
+       EXPECT_NEAR(f.degrees(14), 90, degreesNear);
+       EXPECT_NEAR(f.degrees(15), 90, degreesNear);
+       EXPECT_LT(f.offLine(17, 16), 1e-8);
+     }},
+    {"cyclic-quadrilateral.xml",
+     {{5, -2.0, 2.4}, {6, 1.8, -3.3}, {4, 3.2, 0.6}, {1, 0.5, -0.2}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(15), 180, degreesNear);
+       EXPECT_NEAR(f.value(16), 180, degreesNear);
+       EXPECT_NEAR(f.degrees(19), 2 * f.degrees(12), degreesNear);
+       EXPECT_NEAR(f.degrees(20), 2 * f.degrees(14), degreesNear);
+       EXPECT_NEAR(f.value(21), f.degrees(19), degreesNear);
+       EXPECT_NEAR(f.value(22), f.degrees(20), degreesNear);
+       for (int point : {4, 5, 6}) EXPECT_LT(f.offCircle(point, 3), near) << point;
+     }},
+    {"exterior-angle.xml",
+     {{1, -5.0, -1.5}, {3, 0.5, 3.0}, {2, 2.5, -2.8}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(7), f.degrees(8) + f.degrees(9), degreesNear);
+       EXPECT_NEAR(f.value(10), f.value(11), degreesNear);
+       EXPECT_NEAR(f.degrees(7) + f.degrees(12), 180, degreesNear);
+       EXPECT_NEAR(f.value(13), 180, degreesNear);
+     }},
+    {"hexagon.xml",
+     {{1, 0.0, 0.0}, {2, 2.6, 1.4}, {29, 2.2, -2.4}},
+     [](const LibraryFigure& f) {
+       for (int side = 9; side <= 14; ++side) EXPECT_NEAR(f.length(side), f.distance(1, 2), near) << side;
+       EXPECT_NEAR(f.degrees(21), 60, degreesNear);
+       for (int angle = 22; angle <= 27; ++angle) EXPECT_NEAR(f.degrees(angle), 120, degreesNear) << angle;
+       EXPECT_NEAR(f.value(28), 720, degreesNear);
+       bool atACorner = false;
+       for (int corner : {5, 6, 7, 8}) atACorner = atACorner || f.distance(29, corner) < near;
+       EXPECT_TRUE(atACorner) << "X sits on one of C, D, E, F";
+       EXPECT_NEAR(f.degrees(32), 30, degreesNear);
+     }},
+    {"incentre.xml",
+     {{1, -5.0, -1.5}, {2, 4.0, -3.5}, {3, 0.5, 3.5}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(9), f.degrees(10), degreesNear);
+       EXPECT_NEAR(f.degrees(13), f.degrees(14), degreesNear);
+       EXPECT_NEAR(f.degrees(18), f.degrees(19), degreesNear);
+       EXPECT_LT(f.offLine(15, 16), 1e-8);
+       const double r = f.object<geom_arc>(29).getRadius();
+       for (int radius : {20, 21, 22}) EXPECT_NEAR(f.length(radius), r, 1e-8) << radius;
+       for (int foot : {23, 24, 25}) EXPECT_LT(f.offCircle(foot, 29), 1e-8) << foot;
+       for (int angle : {26, 27, 28}) EXPECT_NEAR(f.degrees(angle), 90, degreesNear) << angle;
+     }},
+    {"inscribed-angle.xml",
+     {{6, 1.0, 2.8}, {1, 0.4, -0.2}, {4, -3.3, 0.3}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(12), 2 * f.degrees(9), degreesNear);
+       EXPECT_NEAR(f.value(15), 2, 1e-9);
+       EXPECT_LT(f.offCircle(6, 2), near);
+     }},
+    {"intercept-theorem.xml",
+     {{1, -5.0, -0.5}, {2, -1.0, 1.8}, {13, 0.5, 3.0}, {7, 1.5, 2.5}},
+     [](const LibraryFigure& f) {
+       for (int text : {10, 11, 12}) EXPECT_NEAR(f.value(text), 1.8, 1e-9) << text;
+       EXPECT_NEAR(f.crossing(6, 9), 0, near);
+       EXPECT_LT(f.offLine(13, 6), near);
+       EXPECT_LE(f.distance(13, 2) + f.distance(13, 3), f.distance(2, 3) + 1e-9) << "P stays between A and B";
+       EXPECT_LT(f.offLine(14, 9), near);
+     }},
+    {"isosceles.xml",
+     {{3, 1.0, 3.0}, {1, -4.0, -1.5}, {14, -0.5, 0.5}, {15, 1.5, -0.5}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.distance(3, 1), f.distance(3, 2), near);
+       EXPECT_NEAR(f.degrees(7), f.degrees(8), degreesNear);
+       EXPECT_NEAR(f.degrees(11), 90, degreesNear);
+       EXPECT_NEAR(f.degrees(12), f.degrees(13), degreesNear);
+       EXPECT_NEAR(f.distance(14, 3), f.distance(15, 3), near);
+       EXPECT_NEAR(f.distance(14, 9), f.distance(15, 9), near);
+     }},
+    {"ladder.xml",
+     {{6, 3.0, 0.3}, {5, 0.3, 1.5}, {6, 1.2, -0.2}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.length(4), 4, near);
+       EXPECT_NEAR(f.distance(3, 7), 2, near);
+       EXPECT_NEAR(f.value(10), 0.5, 1e-9);
+       EXPECT_LT(f.offLine(5, 1), near);
+       EXPECT_LT(f.offLine(6, 2), near);
+       EXPECT_LT(f.offCircle(7, 11), near);
+     }},
+    {"morley.xml",
+     {{1, -4.5, -1.5}, {2, 4.2, -2.0}, {3, 0.5, 3.4}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.distance(28, 29), f.distance(29, 30), 1e-8);
+       EXPECT_NEAR(f.distance(28, 29), f.distance(30, 28), 1e-8);
+       for (int angle : {34, 35, 36}) EXPECT_NEAR(f.degrees(angle), 60, degreesNear) << angle;
+       for (int corner : {11, 18, 25}) {
+         EXPECT_NEAR(f.degrees(corner), f.degrees(corner + 1), degreesNear) << corner;
+         EXPECT_NEAR(f.degrees(corner), f.degrees(corner + 2), degreesNear) << corner;
+       }
+     }},
+    {"orthocentre.xml",
+     // The last drag makes the angle at A obtuse: H leaves the triangle.
+     {{1, -4.2, -1.5}, {2, 4.0, -3.0}, {3, 0.0, 3.2}, {1, -1.0, -0.5}},
+     [](const LibraryFigure& f) {
+       EXPECT_LT(f.offLine(13, 15), 1e-8);
+       for (int angle : {9, 12, 17}) EXPECT_NEAR(f.degrees(angle), 90, degreesNear) << angle;
+     }},
+    {"parallel-lines.xml",
+     // The last two drags turn the transversal through half a turn.
+     {{1, -5.0, 0.5}, {4, -3.5, -1.0}, {7, 1.5, -3.6}, {8, -0.5, 3.6}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(14), f.degrees(15), degreesNear);
+       EXPECT_NEAR(f.degrees(14), f.degrees(17), degreesNear);
+       EXPECT_NEAR(f.value(20), 180, degreesNear);
+       EXPECT_NEAR(f.crossing(6, 3), 0, near);
+     }},
+    {"parallelogram.xml",
+     {{1, -4.5, -1.5}, {2, 2.5, -3.0}, {3, -2.0, 2.8}, {4, 3.5, 2.0}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.at(4).x, f.at(2).x + f.at(3).x - f.at(1).x, near);
+       EXPECT_NEAR(f.at(4).y, f.at(2).y + f.at(3).y - f.at(1).y, near);
+       EXPECT_NEAR(f.degrees(9), f.degrees(11), degreesNear);
+       EXPECT_NEAR(f.degrees(10), f.degrees(12), degreesNear);
+       EXPECT_NEAR(f.value(13), 180, degreesNear);
+       EXPECT_NEAR(f.value(17), 1, 1e-9);
+       EXPECT_NEAR(f.value(18), 1, 1e-9);
+     }},
+    {"perpendicular-bisector.xml",
+     // P is dragged to the bisector's point (0.39, 1.93) from off it: within
+     // reach, it snaps on and is carried along when A and B move.
+     {{8, 0.39, 1.93}, {1, -3.0, -1.2}, {2, 2.8, -2.2}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(7), 90, degreesNear);
+       EXPECT_NEAR(std::abs(f.crossing(3, 5)), 1, near) << "the bisector stands square on AB";
+     }},
+    {"pythagoras.xml",
+     {{1, -1.5, -1.5}, {2, -1.2, 1.2}, {3, 1.8, -0.6}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(7), 90, degreesNear);
+       EXPECT_NEAR(f.value(13) + f.value(19), f.value(25), 1e-8);
+       EXPECT_NEAR(f.value(30), 90, degreesNear);
+       EXPECT_NEAR(f.degrees(29), f.degrees(28), degreesNear);
+       // Each square's far side as long as the triangle's side it stands on.
+       EXPECT_NEAR(f.distance(8, 9), f.distance(1, 3), near);
+       EXPECT_NEAR(f.distance(14, 15), f.distance(1, 2), near);
+       EXPECT_NEAR(f.distance(20, 21), f.distance(2, 3), near);
+       EXPECT_NEAR(f.distance(3, 8), f.distance(1, 3), near);
+     }},
+    {"quadrilateral-angles.xml",
+     // D pulled in to (1, 0): the quadrilateral turns concave at D.
+     {{3, 4.0, 1.5}, {4, 1.0, 0.0}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(13), 360, degreesNear);
+       EXPECT_NEAR(f.value(16), 360, degreesNear);
+     }},
+    {"rhombus.xml",
+     {{2, 2.2, -1.0}, {4, -1.8, 2.2}, {1, -1.0, -1.4}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(7), 1, 1e-9);
+       for (int side : {6, 9, 10}) EXPECT_NEAR(f.length(side), f.length(5), near) << side;
+       EXPECT_LT(f.offCircle(4, 3), near);
+       EXPECT_NEAR(f.degrees(14), 90, degreesNear);
+       EXPECT_NEAR(f.value(15), 1, 1e-9);
+       EXPECT_NEAR(f.degrees(16), f.degrees(17), degreesNear);
+       EXPECT_NEAR(f.degrees(18), f.degrees(19), degreesNear);
+     }},
+    {"rotation.xml",
+     // The dial's arm E is turned past half a turn.
+     {{1, -4.0, -1.0}, {7, 0.5, -1.2}, {10, 1.4, 2.0}, {9, 4.6, 3.2}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.distance(7, 1), f.distance(7, 14), near);
+       EXPECT_NEAR(f.degrees(22), f.degrees(13), degreesNear);
+       EXPECT_NEAR(f.value(23), 1, 1e-9);
+       EXPECT_NEAR(f.degrees(24), f.degrees(25), degreesNear);
+       EXPECT_NEAR(f.distance(15, 16), f.distance(2, 3), near);
+     }},
+    {"same-segment.xml",
+     {{6, 0.8, 3.0}, {10, -2.2, 2.2}, {15, 1.0, -3.6}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(9), f.degrees(13), degreesNear);
+       EXPECT_NEAR(f.value(14), 1, 1e-9);
+       EXPECT_NEAR(f.value(19), 180, degreesNear);
+       for (int point : {6, 10, 15}) EXPECT_LT(f.offCircle(point, 1), near) << point;
+     }},
+    {"shortest-path.xml",
+     {{6, -1.0, -1.2}, {4, -3.0, 1.5}, {5, 3.0, 2.2}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.distance(6, 4), f.distance(6, 10), near);
+       EXPECT_NEAR(f.value(17), f.distance(10, 5), 1e-9);
+       EXPECT_LE(f.value(17), f.value(9) + 1e-9) << "no way by the line is shorter";
+       EXPECT_NEAR(f.degrees(21), f.degrees(22), degreesNear);
+       EXPECT_LT(f.offLine(6, 3), near);
+     }},
+    {"tangent-kite.xml",
+     {{1, -1.2, 0.0}, {2, 0.5, 2.0}, {7, 3.4, -0.8}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.length(8), f.length(9), 1e-8);
+       EXPECT_NEAR(f.degrees(12), 90, degreesNear);
+       EXPECT_NEAR(f.degrees(13), 90, degreesNear);
+       EXPECT_NEAR(f.value(16), 180, degreesNear);
+     }},
+    {"tangents.xml",
+     {{3, 4.5, -1.5}, {1, -1.0, 0.2}, {3, -4.8, 3.0}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.value(12), 1, 1e-9);
+       EXPECT_NEAR(f.degrees(10), 90, degreesNear);
+       EXPECT_NEAR(f.degrees(11), 90, degreesNear);
+       EXPECT_LT(f.offCircle(4, 2), near);
+       EXPECT_LT(f.offCircle(5, 2), near);
+       EXPECT_NEAR(f.degrees(14), f.degrees(15), degreesNear);
+     }},
+    {"thales.xml",
+     {{6, -1.0, 3.0}, {1, -3.0, -1.4}, {2, 4.0, 0.2}, {6, 2.0, -2.5}},
+     [](const LibraryFigure& f) {
+       EXPECT_NEAR(f.degrees(9), 90, degreesNear);
+       EXPECT_NEAR(f.value(10), 90, degreesNear);
+       EXPECT_LT(f.offCircle(6, 3), near);
+       EXPECT_NEAR(f.at(4).x, (f.at(1).x + f.at(2).x) / 2, near);
+       EXPECT_NEAR(f.at(4).y, (f.at(1).y + f.at(2).y) / 2, near);
+       EXPECT_NEAR(f.degrees(14), f.degrees(15), degreesNear);
+       EXPECT_NEAR(f.degrees(16), f.degrees(17), degreesNear);
+     }},
+};
+
+TEST(TheoremFigures, EveryFigureOfTheLibraryHasACase) {
+  std::vector<std::string> covered;
+  for (const FigureCase& c : figureCases) covered.push_back(c.file);
+  for (const std::string& name : libraryFiles()) {
+    EXPECT_NE(std::find(covered.begin(), covered.end(), name), covered.end()) << name << " has no theorem checked";
+  }
+}
+
+TEST(TheoremFigures, TheTheoremHoldsWhereverThePointsAreDragged) {
+  for (const FigureCase& c : figureCases) {
+    SCOPED_TRACE(c.file);
+    LibraryFigure f(c.file);
+    ASSERT_TRUE(f.loaded);
+    {
+      SCOPED_TRACE("as the file gives it");
+      c.theorem(f);
+    }
+    for (const Drag& d : c.drags) {
+      SCOPED_TRACE(testing::Message() << "after dragging " << d.point << " to (" << d.x << ", " << d.y << ")");
+      f.drag(d.point, d.x, d.y);
+      if (testing::Test::HasFatalFailure()) return;
+      c.theorem(f);
+    }
+  }
+}
+
+// Points held magnetically snap onto their locus within 12 pixels of it and
+// stay under the mouse beyond; the sticky one is carried along by its locus.
+TEST(TheoremFigures, MagneticPointsSnapOnlyWithinReach) {
+  {
+    SCOPED_TRACE("thales.xml: D and the circle over AB");
+    LibraryFigure f("thales.xml");
+    const geom_arc& circle = f.object<geom_arc>(3);
+    const auto besideTheCircle = [&](double degrees, double pixelsOut) {
+      const double r = circle.getRadius() + pixelsOut / fakeFigureView::pixelsPerUnit;
+      return plotPoint{circle.getCentre().x + r * std::cos(degrees * pi / 180),
+                       circle.getCentre().y + r * std::sin(degrees * pi / 180)};
+    };
+    const plotPoint near10 = besideTheCircle(125, 10);
+    f.drag(18, near10.x, near10.y);
+    EXPECT_LT(f.offCircle(18, 3), near);
+    EXPECT_NEAR(f.degrees(21), 90, degreesNear);
+    const plotPoint away30 = besideTheCircle(110, 30);
+    f.drag(18, away30.x, away30.y);
+    EXPECT_NEAR(f.at(18).x, away30.x, near) << "out of reach, D stays under the mouse";
+    EXPECT_LT(f.degrees(21), 89);
+    f.drag(1, -3.0, -1.0);
+    EXPECT_NEAR(f.at(18).x, away30.x, near) << "D is not carried along";
+  }
+  {
+    SCOPED_TRACE("perpendicular-bisector.xml: P and the bisector of AB");
+    LibraryFigure f("perpendicular-bisector.xml");
+    const auto offTheBisector = [&](double along, double pixelsOff) {
+      const geom_line& bisector = f.object<geom_line>(5);
+      const double dx = bisector.getP2().x - bisector.getP1().x, dy = bisector.getP2().y - bisector.getP1().y;
+      const double n = std::hypot(dx, dy), off = pixelsOff / fakeFigureView::pixelsPerUnit;
+      return plotPoint{f.at(4).x + along * dx / n - off * dy / n, f.at(4).y + along * dy / n + off * dx / n};
+    };
+    const plotPoint near6 = offTheBisector(3.5, 6);
+    f.drag(8, near6.x, near6.y);
+    EXPECT_LT(f.offLine(8, 5), near);
+    EXPECT_NEAR(f.distance(8, 1), f.distance(8, 2), near);
+    EXPECT_NEAR(f.value(11), 1, 1e-9);
+    f.drag(2, 2.8, -2.3);
+    EXPECT_LT(f.offLine(8, 5), near) << "carried along by the bisector";
+    EXPECT_NEAR(f.value(11), 1, 1e-9);
+    const plotPoint away50 = offTheBisector(3.0, 50);
+    f.drag(8, away50.x, away50.y);
+    EXPECT_NEAR(f.offLine(8, 5), 1.0, 1e-6) << "pulled off, P stays where it is put";
+  }
+}
+
+// Labels placed automatically go into the widest gap at their anchor, so two
+// points at one place, or two angles at one vertex, would write their labels
+// over each other: at every step at most one of them shows a label there.
+TEST(TheoremFigures, NoTwoLabelsAreWrittenOverEachOther) {
+  for (const std::string& file : libraryFiles()) {
+    SCOPED_TRACE(file);
+    LibraryFigure library(file, LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(library.loaded);
+    geom_figure& figure = library.figure;
+    do {
+      std::vector<std::pair<const geom_obj*, plotPoint>> anchors;
+      for (const geom_obj* object : figure.objectsToDraw(0, 0)) {
+        if (!object->appearance.visible || object->appearance.label.empty() || !object->appearance.autoLabelPosition)
+          continue;
+        if (const auto* point = dynamic_cast<const geom_point*>(object)) anchors.emplace_back(object, point->getPosition());
+        if (const auto* angle = dynamic_cast<const geom_angle*>(object)) anchors.emplace_back(object, angle->getVertex());
+      }
+      for (std::size_t i = 0; i < anchors.size(); ++i)
+        for (std::size_t k = i + 1; k < anchors.size(); ++k) {
+          const auto& [a, at] = anchors[i];
+          const auto& [b, bt] = anchors[k];
+          if (a->getType() == b->getType() && std::hypot(at.x - bt.x, at.y - bt.y) < 1e-6)
+            ADD_FAILURE() << "step " << figure.getCurrentStepIndex() << ": the labels of " << a->getId() << " and "
+                          << b->getId() << " meet at (" << at.x << ", " << at.y << ")";
+        }
+    } while (figure.nextStep());
+  }
+}
+
+// What a figure shows at each step, and where.
+struct ObjectState {
+  bool visible;
+  std::string label;
+  std::vector<double> place;
+};
+
+// The first difference between two states of one figure, or empty. Places
+// recomputed from their parents may differ in the last bits.
+std::string difference(const std::vector<ObjectState>& a, const std::vector<ObjectState>& b,
+                       const geom_figure& figure) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string object = "object " + std::to_string(figure.getObjects()[i]->getId());
+    if (a[i].visible != b[i].visible) return object + " visible";
+    if (a[i].label != b[i].label) return object + " label " + a[i].label + " / " + b[i].label;
+    for (std::size_t k = 0; k < a[i].place.size(); ++k) {
+      const double x = a[i].place[k], y = b[i].place[k];
+      if (!(std::abs(x - y) <= 1e-9) && !(std::isnan(x) && std::isnan(y)))
+        return object + " place " + std::to_string(x) + " / " + std::to_string(y);
+    }
+  }
+  return {};
+}
+
+std::vector<ObjectState> stateOf(const geom_figure& figure) {
+  std::vector<ObjectState> states;
+  for (const auto& object : figure.getObjects()) {
+    ObjectState s{object->appearance.visible, object->appearance.label.utf8_string(), {}};
+    if (const auto* p = dynamic_cast<const geom_point*>(object.get())) s.place = {p->getX(), p->getY()};
+    if (const auto* l = dynamic_cast<const geom_line*>(object.get()))
+      s.place = {l->getP1().x, l->getP1().y, l->getP2().x, l->getP2().y};
+    if (const auto* a = dynamic_cast<const geom_arc*>(object.get()))
+      s.place = {a->getCentre().x, a->getCentre().y, a->getRadius(), a->getStart(), a->getEnd()};
+    if (const auto* a = dynamic_cast<const geom_angle*>(object.get())) s.place = {a->getAngle()};
+    if (const auto* t = dynamic_cast<const geom_text*>(object.get())) s.place = {t->getValue()};
+    states.push_back(s);
+  }
+  return states;
+}
+
+TEST(TheoremFigures, StepsForwardAndBackRestoreEachStepWithinTheView) {
+  for (const std::string& file : libraryFiles()) {
+    SCOPED_TRACE(file);
+    LibraryFigure library(file, LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(library.loaded);
+    geom_figure& figure = library.figure;
+    std::vector<std::vector<ObjectState>> forward;
+    do {
+      forward.push_back(stateOf(figure));
+      for (const geom_obj* object : figure.objectsToDraw(0, 0)) {
+        const auto* point = dynamic_cast<const geom_point*>(object);
+        if (!point || !point->appearance.visible) continue;
+        EXPECT_LE(std::abs(point->getX()), 6.5) << "step " << figure.getCurrentStepIndex() << ", point " << point->getId();
+        EXPECT_LE(std::abs(point->getY()), 4.6) << "step " << figure.getCurrentStepIndex() << ", point " << point->getId();
+      }
+    } while (figure.nextStep());
+    for (int step = figure.getStepCount() - 1; step >= 0; --step) {
+      ASSERT_TRUE(figure.gotoStep(step));
+      EXPECT_EQ(difference(stateOf(figure), forward[static_cast<std::size_t>(step)], figure), "")
+          << "step " << step << " on the way back";
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+// A picture of the main window showing a figure of the library at its last
+// step, for a person to look at. It comes last (its suite is the last one
+// registered): after the screen is grabbed the windows are not repainted.
+
+#include <wx/filename.h>
+
+#include "trevalo/tests/trevaloWindows.h"
+
+namespace {
+
+using namespace trevalo::test;
+
+TEST(WindowPicture, WritesAPictureOfTheMainWindow) {
+  GeomFrame* frame = openMainFrame({std::string(TREVALO_THEOREMS_DIR) + "thales.xml"});
+  while (frame->nextButton->IsEnabled()) click(frame->nextButton);
+  const wxString path = wxFileName(TREVALO_PICTURE_DIR, "trevalo-main-frame.png").GetFullPath();
+  EXPECT_TRUE(wxtest::saveWindowPicture(*frame, path)) << path.utf8_string();
+  destroy(frame);
+}
+
+}  // namespace
