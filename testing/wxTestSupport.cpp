@@ -37,8 +37,8 @@ void flushEvents() {
 
 MessageBoxRecorder::MessageBoxRecorder(int answer) : answer_(answer) {
   previous_ = platform::setMessageBoxHandler(
-      [this](const wxString& text, const wxString& caption, long style, wxWindow*) {
-        messages_.push_back({caption, text, style});
+      [this](const wxString& text, const wxString& caption, long style, wxWindow* parent) {
+        messages_.push_back({caption, text, style, parent});
         return answer_;
       });
 }

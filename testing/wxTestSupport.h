@@ -26,6 +26,7 @@ class MessageBoxRecorder {
     wxString caption;
     wxString text;
     long style;
+    wxWindow* parent;
   };
 
   explicit MessageBoxRecorder(int answer = wxOK);
