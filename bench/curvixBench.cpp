@@ -1,6 +1,7 @@
 // Curvix's main window under the test display, its graph 1920 x 1080 pixels,
-// drawing slowly off: the time from pressing Plot to the curve painted, and
-// one zoom that samples nine listed functions again and repaints.
+// drawing slowly off: the time from pressing Plot to the curve painted, one
+// zoom that samples nine listed functions again and repaints, and the tools
+// from a button press or a click to the result painted.
 
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ struct benchWindow {
   }
   // Whatever is waiting to be painted, painted now.
   void paint() { frame->graphView->Update(); }
+  // A left-button release on the graph at (x, y), as the mouse sends it.
+  void clickAt(double x, double y) {
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(wxPoint(frame->graphView->toPixelX(x), frame->graphView->toPixelY(y)));
+    frame->graphView->ProcessWindowEvent(release);
+  }
 
   GraphFrame* frame;
 };
@@ -102,6 +109,65 @@ void BM_ZoomResamplesNineFunctions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ZoomResamplesNineFunctions)->Unit(benchmark::kMillisecond);
+
+// A tool that adds a row: its Display button or a click, to the new curve
+// painted; the row goes again between the timed runs.
+void BM_ToolAddingACurve(benchmark::State& state, const char* function, int tool, bool byClick) {
+  benchWindow window;
+  window.plot(function);
+  window.command(wxEVT_MENU, tool);
+  window.paint();
+  handlePending();
+  for (auto _ : state) {
+    if (byClick) {
+      window.clickAt(0.5, 0.5);
+    } else {
+      window.command(wxEVT_BUTTON, curvix::Deriv2ButtonId);
+    }
+    window.paint();
+    state.PauseTiming();
+    if (window.frame->displayedList->GetItemCount() != 2) state.SkipWithError("the tool added no curve");
+    window.command(wxEVT_BUTTON, curvix::RemoveButtonId);
+    window.paint();
+    handlePending();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(BM_ToolAddingACurve, secondDerivativeDisplay, "y = sin(3x) * x^2", curvix::Deriv2Tool, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ToolAddingACurve, automaticIntegrateClick, "dy/dx = x - y", curvix::IntegrateTool, true)
+    ->Unit(benchmark::kMillisecond);
+
+// A tool that marks a point: the click to the marker painted; the markers
+// go again between the timed runs.
+void BM_ClickMarkingAPoint(benchmark::State& state, std::vector<const char*> functions, int tool, double x,
+                           double y) {
+  benchWindow window;
+  for (const char* function : functions) window.plot(function);
+  window.command(wxEVT_MENU, tool);
+  window.paint();
+  handlePending();
+  for (auto _ : state) {
+    window.clickAt(x, y);
+    window.paint();
+    state.PauseTiming();
+    if (window.frame->graphView->markers().size() != 1) state.SkipWithError("the click marked nothing");
+    window.frame->graphView->clearMarkedPoints();
+    window.frame->graphView->Refresh();
+    window.paint();
+    handlePending();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK_CAPTURE(BM_ClickMarkingAPoint, solver, std::vector<const char*>{"y = x^3 - 2x"}, curvix::SolverTool, 1.3,
+                  0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClickMarkingAPoint, intersection, std::vector<const char*>{"y = cos(x)", "x^2 + y^2 = 4"},
+                  curvix::IntersectTool, 1.5, 0.5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClickMarkingAPoint, optimum, std::vector<const char*>{"y = x^3 - 2x"}, curvix::OptimumTool, 0.7,
+                  -1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include <wx/dcclient.h>
@@ -339,7 +340,9 @@ void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
           const int p0 = view.toPixelY(0);
           const int top = std::min(py, p0);
           const int bw = view.toPixelX(p.x + set.barWidth) - px;
-          const int bh = view.toPixelLengthY(std::fabs(p.y));
+          // Between the clamped ends: a bar far taller than the view has no
+          // pixel count that fits an int.
+          const int bh = std::abs(py - p0);
           int left = px;
           if (set.barAlignment == 1) left = px - bw / 2;
           if (set.barAlignment == 2) left = px - bw;

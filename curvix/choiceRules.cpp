@@ -7,6 +7,7 @@ namespace curvix {
 namespace {
 
 using enum ChoiceSlot;
+using enum NewEntrySelection;
 
 // The choices of every function the point tools can search.
 const std::vector<ChoiceSlot> pointTools = {solver, xIntercept, yIntercept, intersect1, intersect2};
@@ -23,18 +24,18 @@ ChoiceOffer plotChoiceOffer(int kind) {
     case ExplicitY:
       return {{solver, xIntercept, yIntercept, intersect1, intersect2, deriv1, deriv2, defInt, integrate, inverse,
                tangent, optimum},
-              true};
+              each};
     case Implicit:
-      return {pointTools, true};
+      return {pointTools, each};
     case Polar:
     case Parametric:
       return {};
     case DiffEq:
-      return {{integrate}, true};
+      return {{integrate}, each};
     case DiffEqSystem:
-      return {withOptimum(pointTools), false};
+      return {withOptimum(pointTools), none};
     default:
-      return {withOptimum(pointTools), true};
+      return {withOptimum(pointTools), each};
   }
 }
 
@@ -45,15 +46,21 @@ ChoiceOffer baseChoiceOffer(int kind) {
     case DiffEq:
       return {};
     case Implicit:
-      return {pointTools, false};
+      return {pointTools, none};
     case ExplicitY: {
       std::vector<ChoiceSlot> slots = pointTools;
       slots.insert(slots.end(), {deriv1, deriv2, defInt, integrate, inverse, tangent});
-      return {withOptimum(slots), false};
+      return {withOptimum(slots), none};
     }
     default:
-      return {withOptimum(pointTools), false};
+      return {withOptimum(pointTools), none};
   }
+}
+
+ChoiceOffer tangentChoiceOffer() {
+  return {{solver, xIntercept, yIntercept, intersect1, intersect2, tangent, deriv1, deriv2, optimum, defInt, integrate,
+           inverse},
+          secondIntersection};
 }
 
 int selectionAfterAppend(ChoiceSlot slot, int count) {

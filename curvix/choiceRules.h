@@ -24,9 +24,16 @@ enum class ChoiceSlot {
   inverse,
 };
 
+// Which choices select the entry appended to them.
+enum class NewEntrySelection {
+  none,
+  each,                // each by selectionAfterAppend
+  secondIntersection,  // only the second Intersections choice, its new last entry
+};
+
 struct ChoiceOffer {
   std::vector<ChoiceSlot> slots;  // in the order the entries are appended
-  bool selectsNew = false;        // each choice then selects by selectionAfterAppend
+  NewEntrySelection selection = NewEntrySelection::none;
 };
 
 // The choices a function plotted by the Plot command joins, by its kind. A
@@ -36,6 +43,11 @@ ChoiceOffer plotChoiceOffer(int kind);
 // The choices a base equation that Plot draws for a graph-file entry joins;
 // it never changes a selection.
 ChoiceOffer baseChoiceOffer(int kind);
+
+// A tangent line joins all twelve choices, and only the second Intersections
+// choice selects it: the function it touches and the line stand ready there
+// to be intersected.
+ChoiceOffer tangentChoiceOffer();
 
 // The entry a choice of `count` entries selects after one was appended:
 // the new last one, except the second Intersections choice, which takes the

@@ -7,6 +7,7 @@
 // afterwards, except the paint events of a running slide.
 
 #include <memory>
+#include <vector>
 
 #include <wx/colour.h>
 #include <wx/dcmemory.h>
@@ -37,6 +38,9 @@ class GraphCoordSys : public coordSys {
   void animateCurve(int dataSetId, const wxColour& colour, double x, double y, bool moveBase);
   // Ends a running slide and shows the view as it is.
   void stopAnimation();
+
+  // The markers the tools have set, in the order they came.
+  const std::vector<markedPoint>& markers() const { return markedPoints; }
 
   bool animating = false;
   wxTimer slideTimer;

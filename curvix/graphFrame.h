@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/button.h>
@@ -31,6 +32,7 @@
 #include "curvix/graphFileReader.h"
 #include "curvix/graphListItem.h"
 #include "curvix/listCtrlWithTips.h"
+#include "curvix/pointSearch.h"
 #include "curvix/samplingGate.h"
 #include "graphmodel/functionList.h"
 
@@ -65,7 +67,18 @@ class GraphFrame : public wxFrame {
   // The graph view reports the mouse in graph units: every motion, and every
   // left-button release outside a rectangle zoom.
   void showCursorPosition(double x, double y);
+  // Runs the tool whose panel is shown on the click at (x, y).
   void onGraphClick(double x, double y);
+
+  // The tools a click runs: each searches from the clicked point and marks
+  // what it finds on the chosen function's curve.
+  void solveAtPoint(double x, double y);
+  void findXIntercept(double x);
+  void findYIntercept(double y);
+  void findIntersection(double x, double y);
+  void findOptimum(double x, double y);
+  // The Integrate tool's solution curve through (x0, y0).
+  void integrate(double x0, double y0);
 
   // Appends the runs of function `id`, drawn as `plotType`, for the region
   // the graph shows now; the engine's status is not reported: a caller
@@ -132,10 +145,6 @@ class GraphFrame : public wxFrame {
   // Every menu and tool-bar command without a handler of its own: the
   // tools, Clear, Graph Properties and Exit. Reads only the event's id.
   void onMenu(wxCommandEvent& event);
-
-  // Handlers whose work comes later only note here that they were reached,
-  // so that the routing of events can be checked before they exist.
-  std::vector<std::string> reachedStubs;
 
   int pendingCurveId = 0;
   int pendingAnimationId = 0;
@@ -276,7 +285,6 @@ class GraphFrame : public wxFrame {
   void createToolPanels();
   void selectTool(const curvix::MenuCommand& command);
   std::size_t shownTool() const;
-  void stub(const char* handler);
 
   // Registers the first one or two equations of `text`: the new function's
   // id, or the failure code (0 when the text holds no equation).
@@ -293,6 +301,20 @@ class GraphFrame : public wxFrame {
   void releaseHeldCommands(curvix::SamplingGate::Released released);
   void applyGraphFile(const wxString& path);
   void fillExpressionBox();
+
+  // The record of the entry selected in `choice`; null when none is.
+  GraphListItem* selectedRecord(const wxChoice* choice) const;
+  // A derivative or the inverse of the function chosen in `choice`, as a
+  // curve and row of its own labelled `prefix` + the function + ")".
+  void showDerivedCurve(const wxChoice* choice, int plotType, const wxString& prefix);
+  void showDefiniteIntegral(bool area);
+  // Searches, then marks the point found, owned by data set `owner`, and
+  // writes it into `resultLine`; or reports the failure.
+  void markPoint(const curvix::PointQuery& query, int owner, wxStaticText* resultLine);
+  // A typed value that is no number; the box names the tool.
+  void fieldMessage(std::string_view text, const wxString& toolCaption);
+  // A calculation that failed.
+  void failureMessage(std::string_view text);
 
   // Controls as the panels make them; the creators note which font each
   // gets, and initControls gives the fonts.

@@ -53,8 +53,12 @@ void GraphFrame::offerToChoices(GraphListItem* record, const wxString& label, co
   for (curvix::ChoiceSlot slot : offer.slots) {
     wxChoice* choice = choiceFor(slot);
     choice->Append(label, record);
-    if (offer.selectsNew) {
-      choice->SetSelection(curvix::selectionAfterAppend(slot, static_cast<int>(choice->GetCount())));
+    const int count = static_cast<int>(choice->GetCount());
+    if (offer.selection == curvix::NewEntrySelection::each) {
+      choice->SetSelection(curvix::selectionAfterAppend(slot, count));
+    } else if (offer.selection == curvix::NewEntrySelection::secondIntersection &&
+               slot == curvix::ChoiceSlot::intersect2) {
+      choice->SetSelection(count - 1);
     }
   }
 }

@@ -1,9 +1,11 @@
 // Sampling the listed functions for the region the graph shows, and sampling
 // them again whenever that region or the angle mode changes.
 
+#include <optional>
 #include <utility>
 
 #include "curvix/graphFrame.h"
+#include "curvix/integrateRules.h"
 #include "curvix/samplingPlan.h"
 #include "curvix/samplingYield.h"
 #include "expression/angleMode.h"
@@ -43,7 +45,8 @@ void GraphFrame::resampleRows() {
   // A slide shows pictures of the old view, and the window would keep its
   // last frame after the slide ends.
   graphView->stopAnimation();
-  const int width = graphView->GetClientSize().x;
+  const std::optional<curvix::IntegrationSteps> automatic =
+      curvix::automaticSteps(graphView->getVisibleXmin(), graphView->getVisibleXmax(), graphView->GetClientSize().x);
   for (long row = 0; row < displayedList->GetItemCount(); ++row) {
     const GraphListItem record = *recordOfRow(row);
     const int kind = functionList.kind(record.functionId);
@@ -54,13 +57,12 @@ void GraphFrame::resampleRows() {
       case curvix::RowRefresh::resample:
         sampleFunction(record.functionId, &fresh, record.plotType);
         break;
-      case curvix::RowRefresh::reintegrate: {
+      case curvix::RowRefresh::reintegrate:
         // A view of no width has no step; the curve stays as it was.
-        if (width < 1) continue;
-        const double step = (graphView->getVisibleXmax() - graphView->getVisibleXmin()) / width;
-        functionList.integrate(record.functionId, record.x0, record.y0, &fresh, step, width, true, 0);
+        if (!automatic) continue;
+        functionList.integrate(record.functionId, record.x0, record.y0, &fresh, automatic->step, automatic->steps, true,
+                               automatic->method);
         break;
-      }
     }
     replaceRuns(record.dataSetId, fresh);
   }

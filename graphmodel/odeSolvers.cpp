@@ -34,7 +34,7 @@ double valueAt(Expression& e, char xv, char yv, double x, double y) {
   return value;
 }
 
-int boundedSteps(int steps) { return steps > maxSolverSteps ? maxSolverSteps : steps; }
+int boundedSteps(int steps) { return steps > graphmodel::maxSolverSteps ? graphmodel::maxSolverSteps : steps; }
 
 bool finitePoint(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 

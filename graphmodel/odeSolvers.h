@@ -8,10 +8,10 @@
 
 #include <iosfwd>
 
+#include "graphmodel/engineLimits.h"
+
 class Expression;
 class dataSet;
-
-constexpr int maxSolverSteps = 1000000;
 
 // Classical Runge-Kutta in fixed steps h of x, for dy/dx = e(x, y).
 int rk4Solve(Expression& e, char xv, char yv, double x0, double y0, double h, int steps,

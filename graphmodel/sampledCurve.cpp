@@ -11,15 +11,15 @@
 #include "expression/angleMode.h"
 #include "graphmodel/derivativeSteps.h"
 #include "graphmodel/derivatives.h"
+#include "graphmodel/engineLimits.h"
 #include "graphmodel/engineStatus.h"
 #include "graphmodel/graphFunction.h"
 
 namespace {
 
-// However small the step, a curve never asks for more samples than this: a
-// million already exceeds any screen's pixel columns many times over. A
-// smaller step is widened to fit.
-constexpr int maxSampleIntervals = 1000000;
+// However small the step, a curve never asks for more samples than the
+// engine's limit: a smaller step is widened to fit.
+using graphmodel::maxSampleIntervals;
 // Parameters this close to 0 become exactly 0: a sample meant to fall on the
 // origin does so despite the rounding of from + k * step (sqrt(x) starts at 0).
 constexpr double zeroSnap = 1e-10;

@@ -13,7 +13,7 @@ namespace {
 // the domain; a count beyond the solvers' limit needs no exact value.
 int stepsWithin(double distance, double step) {
   const double count = distance / step;
-  if (!(count < maxSolverSteps)) return std::isnan(count) ? 0 : maxSolverSteps;
+  if (!(count < graphmodel::maxSolverSteps)) return std::isnan(count) ? 0 : graphmodel::maxSolverSteps;
   return count <= -1 ? -1 : static_cast<int>(count);
 }
 

@@ -56,8 +56,8 @@ bool saveWindowPicture(wxTopLevelWindow& window, const wxString& path) {
 
 MessageBoxRecorder::MessageBoxRecorder(int answer) : answer_(answer) {
   previous_ = platform::setMessageBoxHandler(
-      [this](const wxString& text, const wxString& caption, long style, wxWindow*) {
-        messages_.push_back({caption, text, style});
+      [this](const wxString& text, const wxString& caption, long style, wxWindow* parent) {
+        messages_.push_back({caption, text, style, parent});
         return answer_;
       });
 }

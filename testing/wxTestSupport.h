@@ -35,6 +35,7 @@ class MessageBoxRecorder {
     wxString caption;
     wxString text;
     long style;
+    wxWindow* parent;
   };
 
   explicit MessageBoxRecorder(int answer = wxOK);

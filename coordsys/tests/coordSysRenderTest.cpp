@@ -196,6 +196,19 @@ TEST_F(CoordSysRender, BarsStandOnTheXAxis) {
   EXPECT_TRUE(near(pixelAt(image, 20, 100), orange)) << "no outline without a pen colour";
 }
 
+// Bars beyond any pixel count fill the view from the axis to its edge.
+TEST_F(CoordSysRender, BarsTallerThanAnyPixelCountReachTheEdge) {
+  dataSet set;
+  set.type = 2;
+  set.penColour = wxNullColour;
+  set.fillColour = orange;
+  set.runs = {{{2.5, 1e300}, {-2.5, -1e300}}};
+  view.holdDataSet(set);
+  const wxImage image = drawAll();
+  EXPECT_TRUE(near(pixelAt(image, 300, 1), orange));
+  EXPECT_TRUE(near(pixelAt(image, 100, image.GetHeight() - 2), orange));
+}
+
 TEST_F(CoordSysRender, PointsAsPixelsOrDots) {
   dataSet set;
   set.type = 3;

@@ -37,7 +37,7 @@ TEST(ChoiceRules, APlottedFunctionJoinsTheChoicesOfItsKind) {
     const curvix::ChoiceOffer offer = curvix::plotChoiceOffer(c.kind);
     EXPECT_EQ(offer.slots, c.slots) << "kind " << c.kind;
     if (!offer.slots.empty()) {
-      EXPECT_EQ(offer.selectsNew, c.selectsNew) << "kind " << c.kind;
+      EXPECT_EQ(offer.selection == curvix::NewEntrySelection::each, c.selectsNew) << "kind " << c.kind;
     }
   }
 }
@@ -59,7 +59,7 @@ TEST(ChoiceRules, ABaseEquationJoinsWithoutSelecting) {
   for (const auto& c : cases) {
     const curvix::ChoiceOffer offer = curvix::baseChoiceOffer(c.kind);
     EXPECT_EQ(offer.slots, c.slots) << "kind " << c.kind;
-    EXPECT_FALSE(offer.selectsNew) << "kind " << c.kind;
+    EXPECT_EQ(offer.selection, curvix::NewEntrySelection::none) << "kind " << c.kind;
   }
 }
 

@@ -40,7 +40,7 @@ class DisplayedList : public QuickWindow {
     GraphListItem record = *frame->recordOfRow(row);
     record.dataSetId = frame->graphView->addDataSet(copy);
     GraphListItem* added = frame->insertRow(label, record, *wxBLACK);
-    curvix::ChoiceOffer everywhere{{}, false};
+    curvix::ChoiceOffer everywhere{{}, curvix::NewEntrySelection::none};
     for (int slot = 0; slot < 12; ++slot) everywhere.slots.push_back(static_cast<curvix::ChoiceSlot>(slot));
     frame->offerToChoices(added, label, everywhere);
     return added;

@@ -3,7 +3,6 @@
 // Clear, Graph Properties and Exit.
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include <wx/clipbrd.h>
@@ -12,26 +11,33 @@
 
 namespace {
 
-using Reached = std::vector<std::string>;
-
-// The tools come with the next work; until then each notes that it ran.
-TEST_F(MainWindow, ToolButtonsReachTheirHandlers) {
-  const std::pair<wxButton* GraphFrame::*, const char*> buttons[] = {
-      {&GraphFrame::solveYButton, "onSolveY"},
-      {&GraphFrame::solveXButton, "onSolveX"},
-      {&GraphFrame::tangentButton, "onTangent"},
-      {&GraphFrame::deriv1Button, "onFirstDerivative"},
-      {&GraphFrame::deriv2Button, "onSecondDerivative"},
-      {&GraphFrame::integrateButton, "onIntegrate"},
-      {&GraphFrame::inverseButton, "onInverse"},
-      {&GraphFrame::defIntAreaButton, "onDefIntegralArea"},
-      {&GraphFrame::defIntIntegralButton, "onDefIntegral"},
+// Each tool button runs its own tool: the row, result or message only that
+// tool makes.
+TEST_F(QuickWindow, ToolButtonsReachTheirHandlers) {
+  plot("y = x^2");
+  frame->solverXText->ChangeValue("3");
+  frame->solverYText->ChangeValue("4");
+  frame->tangentXText->ChangeValue("1");
+  const auto topRow = [this] { return frame->displayedList->GetItemText(0); };
+  const struct {
+    wxButton* GraphFrame::*button;
+    std::function<wxString()> effect;
+    wxString expected;
+  } buttons[] = {
+      {&GraphFrame::solveYButton, [this] { return frame->solverResult->GetLabel(); }, "Solution at [3, 9]"},
+      {&GraphFrame::solveXButton, [this] { return frame->solverResult->GetLabel(); }, "Solution at [2, 4]"},
+      {&GraphFrame::tangentButton, topRow, "y = 2x - 1"},
+      {&GraphFrame::deriv1Button, topRow, "1st deriv (y = x^2)"},
+      {&GraphFrame::deriv2Button, topRow, "2nd deriv (y = x^2)"},
+      {&GraphFrame::integrateButton, topRow, "Integral (y = x^2)"},
+      {&GraphFrame::inverseButton, topRow, "Inverse (y = x^2)"},
+      {&GraphFrame::defIntAreaButton, [this] { return frame->defIntResult->GetLabel(); }, "Area = 0.333325"},
+      {&GraphFrame::defIntIntegralButton, [this] { return frame->defIntResult->GetLabel(); }, "Integral = 0.333325"},
   };
-  for (const auto& [button, handler] : buttons) {
-    SCOPED_TRACE(handler);
-    frame->reachedStubs.clear();
-    click(frame->*button);
-    EXPECT_EQ(frame->reachedStubs, Reached{handler});
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.expected.utf8_string());
+    click(frame->*b.button);
+    EXPECT_EQ(b.effect(), b.expected);
   }
 }
 
@@ -99,12 +105,10 @@ TEST_F(QuickWindow, ClearAndGraphPropertiesGoThroughTheCatchAll) {
 }
 
 TEST_F(MainWindow, UnknownCommandsAreIgnored) {
-  frame->reachedStubs.clear();
   for (int id : {0, 17, 22, 999}) {
     wxCommandEvent event(wxEVT_MENU, id);
     frame->ProcessWindowEvent(event);
   }
-  EXPECT_TRUE(frame->reachedStubs.empty());
   EXPECT_EQ(frame->shownToolSizer, frame->toolSizers[0]);
   EXPECT_EQ(propertiesWindows(), 0);
   EXPECT_FALSE(frame->IsBeingDeleted());

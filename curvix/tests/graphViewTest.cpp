@@ -9,6 +9,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "curvix/commandIds.h"
 #include "curvix/tests/mainWindowFixture.h"
 #include "platform/numberText.h"
 
@@ -119,11 +120,13 @@ TEST_F(GraphView, TheMouseReachesTheFrameInGraphUnits) {
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0),
             platform::formatGeneral(view().toWorldX(px), 5) + ", " + platform::formatGeneral(view().toWorldY(py), 5));
 
-  frame->reachedStubs.clear();
+  // The Integrate tool writes every click into its fields.
+  choose(curvix::IntegrateTool);
   wxMouseEvent release(wxEVT_LEFT_UP);
   release.SetPosition(wxPoint(px, py));
   view().ProcessWindowEvent(release);
-  EXPECT_EQ(frame->reachedStubs, std::vector<std::string>{"onGraphClick"});
+  EXPECT_EQ(frame->initialXText->GetValue(), platform::formatGeneral(view().toWorldX(px), 4));
+  EXPECT_EQ(frame->initialYText->GetValue(), platform::formatGeneral(view().toWorldY(py), 4));
 }
 
 // A resize that ends a trace serves the waiting slide only on the new

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "curvix/commandIds.h"
 #include "curvix/tests/mainWindowFixture.h"
 
 namespace {
@@ -122,12 +123,13 @@ TEST_F(ViewCommands, ZoomOutGoesBackThroughTheHistoryUntilPropertiesOrDefaultZoo
 }
 
 TEST_F(ViewCommands, ZoomToRectangleWaitsForTheMouse) {
+  choose(curvix::IntegrateTool);  // it writes every click it gets into its fields
   choose(18);
   EXPECT_TRUE(frame->graphView->isZoomBoxMode());
-  frame->reachedStubs.clear();
   wxMouseEvent release(wxEVT_LEFT_UP);
+  release.SetPosition(wxPoint(frame->graphView->toPixelX(2), frame->graphView->toPixelY(3)));
   frame->graphView->ProcessWindowEvent(release);
-  EXPECT_TRUE(frame->reachedStubs.empty()) << "the click that ends a rectangle zoom is no tool's";
+  EXPECT_EQ(frame->initialXText->GetValue(), "0") << "the click that ends a rectangle zoom is no tool's";
 }
 
 // A row whose data set went is passed over when the view changes.

@@ -161,7 +161,7 @@ TEST(SolutionCurve, StepCountsAreCapped) {
   GraphFunction f = make("dy/dx = 0*x");
   dataSet curve;
   ASSERT_EQ(f.integrate(0, 0, &curve, 1e-9, 2000000000, false, 2), 0);
-  EXPECT_EQ(curve.getPointCount(), maxSolverSteps + 1);
+  EXPECT_EQ(curve.getPointCount(), graphmodel::maxSolverSteps + 1);
 }
 
 TEST(SolutionCurve, SystemTracesItsStagesToTheGivenStream) {

@@ -1,0 +1,56 @@
+#pragma once
+
+// The Definite Integral tool's rules: which typed ranges and counts it takes,
+// where its bars stand for each sum type, and its result line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "coordsys/plotRecords.h"
+
+class FunctionList;
+
+namespace curvix {
+
+// The sum of n values over [start, end].
+struct IntegralRange {
+  double start;
+  double end;
+  int intervals;
+};
+
+// The three fields, or nothing when one of them is refused: start and end
+// must be finite numbers, the count a whole number from 1 to the engine's
+// sample limit, and a range that runs forwards must give intervals of a
+// finite, non-zero width. A range that does not run forwards is left to the
+// engine, which refuses it with a message of its own.
+std::optional<IntegralRange> readIntegralRange(std::string_view start, std::string_view end,
+                                               std::string_view intervals);
+inline constexpr std::string_view integralFieldsMessage =
+    "Values for the range start end must be numbers.\nThe number of intervals must be a positive integer.";
+
+// Sum types, as the type box lists them; each is also the alignment of its
+// bars on their sample points.
+enum class SumType { left, midpoint, right };
+
+// The bars of a sum over `range`: one per interval, `width` wide, the first
+// and last at these sample points.
+struct BarLayout {
+  double firstSample;
+  double lastSample;
+  double width;
+};
+BarLayout barLayout(const IntegralRange& range, SumType type);
+
+// The bars of the sum of function `id`: a bar data set, one pen wide, whose
+// points are (x, f(x)) at the sample points, each bar aligned on its point by
+// the sum type. A sample whose value fails gives no bar. The colours are the
+// caller's.
+dataSet integralBars(FunctionList& functions, int id, const IntegralRange& range, SumType type);
+
+// The result line: "Area = ..." or "Integral = ..." with 7 significant
+// digits, a value within 1e-8 of 0 as 0.
+std::string integralResult(double value, bool area);
+
+}  // namespace curvix

@@ -1,0 +1,131 @@
+// The Definite Integral tool: its sums, its bars and its row, and what its
+// fields and the engine refuse.
+
+#include <string>
+#include <vector>
+
+#include "curvix/tests/toolWindowFixture.h"
+
+namespace {
+
+using Labels = std::vector<wxString>;
+
+class DefiniteIntegral : public ToolWindow {
+ protected:
+  void fill(const wxString& start, const wxString& end, const wxString& intervals, int type) {
+    frame->defIntStartText->ChangeValue(start);
+    frame->defIntEndText->ChangeValue(end);
+    frame->defIntIntervalsText->ChangeValue(intervals);
+    frame->defIntTypeBox->SetSelection(type);
+  }
+};
+
+TEST_F(DefiniteIntegral, TheSumIsShownAndItsBarsTileTheRange) {
+  const struct {
+    const char* function;
+    const char* start;
+    const char* end;
+    const char* intervals;
+    int type;
+    bool area;
+    const char* result;
+    std::vector<plotPoint> bars;  // checked when given
+  } cases[] = {
+      {"y = x", "0", "1", "4", 0, false, "Integral = 0.375", {{0, 0}, {0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}}},
+      {"y = x", "0", "1", "4", 2, false, "Integral = 0.625", {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}, {1, 1}}},
+      {"y = x", "0", "1", "4", 1, false, "Integral = 0.5", {{0.125, 0.125}, {0.375, 0.375}, {0.625, 0.625}, {0.875, 0.875}}},
+      {"y = x", "-1", "1", "100", 1, false, "Integral = 0", {}},
+      {"y = x", "-1", "1", "100", 1, true, "Area = 1", {}},
+      {"y = x^2", " 0", "3", "1", 2, false, "Integral = 27", {{3, 9}}},
+      {"y = x^2", "0", "3", "1", 0, true, "Area = 0", {{0, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.function << " " << c.start << ".." << c.end << " / " << c.intervals
+                                    << ", type " << c.type << (c.area ? ", area" : ""));
+    click(frame->clearAllButton);
+    plot(c.function);
+    fill(c.start, c.end, c.intervals, c.type);
+    frame->drawSlowly = true;  // bars appear at once all the same
+    click(c.area ? frame->defIntAreaButton : frame->defIntIntegralButton);
+    frame->drawSlowly = false;
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(frame->defIntResult->GetLabel(), c.result);
+    ASSERT_EQ(rowLabels(*frame), (Labels{wxString("Def Integral (") + c.function + ")", c.function}));
+    const GraphListItem* row = frame->recordOfRow(0);
+    EXPECT_EQ(row->plotType, PlotDefiniteIntegral);
+    EXPECT_EQ(row->functionId, frame->recordOfRow(1)->functionId);
+    const dataSet& bars = *curveOfRow(0);
+    EXPECT_FALSE(frame->graphView->isTracing());
+    EXPECT_EQ(bars.type, 2);
+    EXPECT_EQ(bars.penWidth, 1);
+    EXPECT_EQ(bars.barAlignment, c.type);
+    EXPECT_EQ(bars.fillColour, bars.penColour);
+    EXPECT_EQ(frame->displayedList->GetItemTextColour(0), bars.penColour);
+    EXPECT_EQ(bars.getPointCount(), std::stoi(c.intervals));
+    if (c.bars.empty()) continue;
+    EXPECT_DOUBLE_EQ(bars.barWidth, (std::stod(c.end) - std::stod(c.start)) / std::stoi(c.intervals));
+    for (std::size_t k = 0; k < c.bars.size(); ++k) {
+      EXPECT_NEAR(bars.runs[0][k].x, c.bars[k].x, 1e-12);
+      EXPECT_NEAR(bars.runs[0][k].y, c.bars[k].y, 1e-12);
+    }
+  }
+}
+
+TEST_F(DefiniteIntegral, RefusedFieldsAndRangesChangeNothing) {
+  const wxString fieldsMessage =
+      "Values for the range start end must be numbers.\nThe number of intervals must be a positive integer.";
+  const struct {
+    const char* function;
+    const char* start;
+    const char* end;
+    const char* intervals;
+    bool fields;  // the field message, else the engine's refusal
+  } cases[] = {
+      {"y = x", "0", "1", "0", true},
+      {"y = x", "0", "1", "-3", true},
+      {"y = x", "0", "1", "2.5", true},
+      {"y = x", "0", "1", "", true},
+      {"y = x", "abc", "1", "10", true},
+      {"y = x", "0", "1 ", "10", true},
+      {"y = x", "inf", "1", "10", true},
+      {"y = x", "nan", "1", "10", true},
+      {"y = x", "-1e400", "1", "10", true},
+      {"y = x", "-1e308", "1e308", "10", true},
+      {"y = x", "0", "1", "1000001", true},
+      {"y = x", "1", "1", "10", false},
+      {"y = x", "2", "1", "10", false},
+      {"y = sqrt(x)", "-1", "1", "10", false},  // samples without a value
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " / " << c.intervals);
+    click(frame->clearAllButton);
+    messages.clear();
+    plot(c.function);
+    frame->defIntResult->SetLabel("Integral = ?");
+    frame->pendingCurveId = 99;
+    fill(c.start, c.end, c.intervals, 1);
+    click(frame->defIntIntegralButton);
+    if (c.fields) {
+      expectFieldMessage(fieldsMessage, "Definite Integral Tool");
+    } else {
+      expectFailure("Could not calculate definite intergral.");
+    }
+    EXPECT_EQ(frame->defIntResult->GetLabel(), "Integral = ?");
+    EXPECT_EQ(frame->displayedList->GetItemCount(), 1);
+    EXPECT_EQ(frame->graphView->getDataSetCount(), 1);
+    EXPECT_EQ(frame->pendingCurveId, 99) << "a refusal leaves what waits for a trace";
+  }
+}
+
+// The bars are not sampled again: they show the sum as it was computed.
+TEST_F(DefiniteIntegral, ZoomingKeepsTheBarsAsComputed) {
+  plot("y = x^2");
+  fill("0", "2", "8", 0);
+  click(frame->defIntAreaButton);
+  const std::vector<polyline> computed = curveOfRow(0)->runs;
+  choose(curvix::ZoomOutCommand);
+  EXPECT_EQ(curveOfRow(0)->runs, computed);
+  EXPECT_EQ(frame->functionChoices()[0]->GetCount(), 1u) << "the row offers nothing to the tools";
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "curvix/toolFields.h"
+
+#include "platform/asciiText.h"
+#include "platform/numberText.h"
+
+namespace curvix {
+
+namespace {
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && platform::isBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<double> readNumberField(std::string_view text) {
+  text = withoutLeadingBlanks(text);
+  double value = 0;
+  if (text.empty() || platform::parseDecimalPrefix(text, value) != text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> readCountField(std::string_view text) {
+  text = withoutLeadingBlanks(text);
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits) {
+    if (!isDigit(c)) return std::nullopt;
+  }
+  // parseInt takes a leading '+' and refuses what overflows an int.
+  int value = 0;
+  if (!platform::parseInt(text, value)) return std::nullopt;
+  return value;
+}
+
+double readGuessField(std::string_view text) {
+  double value = 0;
+  platform::parseDecimalPrefix(withoutLeadingBlanks(text), value);
+  return value;
+}
+
+}  // namespace curvix
