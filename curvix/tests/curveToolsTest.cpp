@@ -203,6 +203,16 @@ TEST_F(CurveTools, AnInverseWithoutPointsAddsNothing) {
   EXPECT_TRUE(messages.messages().empty());
 }
 
+// A function defined at one point has no slope anywhere: neither
+// derivative has a point to show, and nothing is added.
+TEST_F(CurveTools, ADerivativeWithoutPointsAddsNothing) {
+  plot("y = sqrt(-x^2)");
+  for (wxButton* button : {frame->deriv1Button, frame->deriv2Button}) click(button);
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 1);
+  EXPECT_EQ(frame->graphView->getDataSetCount(), 1);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_F(CurveTools, DerivedCurvesFollowTheView) {
   plot("y = x^2");
   click(frame->inverseButton);
@@ -226,21 +236,25 @@ TEST_F(CurveTools, DerivedCurvesFollowTheView) {
   EXPECT_NEAR(extent(1, true).second, view.getVisibleYmax(), 0.05);
 }
 
-// No function chosen: the tools do nothing at all.
+// No function chosen: the tools do nothing at all. Only Integrate judges its
+// initial point before it looks at its choice.
 TEST_F(CurveTools, ToolsWithoutAChosenFunctionDoNothing) {
-  frame->tangentXText->ChangeValue("abc");
-  for (wxButton* button : {frame->tangentButton, frame->deriv1Button, frame->deriv2Button, frame->inverseButton}) {
-    click(button);
-  }
+  for (wxTextCtrl* field : {frame->tangentXText, frame->defIntStartText}) field->ChangeValue("abc");
+  const std::vector<wxButton*> buttons = {frame->tangentButton,        frame->deriv1Button,  frame->deriv2Button,
+                                          frame->inverseButton,        frame->defIntAreaButton, frame->defIntIntegralButton,
+                                          frame->integrateButton};
+  const wxString noResult = frame->defIntResult->GetLabel();
+  for (wxButton* button : buttons) click(button);
   plot("r = 2");  // offered to no tool
   plot("y = x");
-  for (wxChoice* choice : {frame->tangentChoice, frame->deriv1Choice, frame->deriv2Choice, frame->inverseChoice}) {
+  plot("dy/dx = x");
+  for (wxChoice* choice : {frame->tangentChoice, frame->deriv1Choice, frame->deriv2Choice, frame->inverseChoice,
+                           frame->defIntChoice, frame->integrateChoice}) {
     choice->SetSelection(wxNOT_FOUND);
   }
-  for (wxButton* button : {frame->tangentButton, frame->deriv1Button, frame->deriv2Button, frame->inverseButton}) {
-    click(button);
-  }
-  EXPECT_EQ(frame->displayedList->GetItemCount(), 2);
+  for (wxButton* button : buttons) click(button);
+  EXPECT_EQ(frame->displayedList->GetItemCount(), 3);
+  EXPECT_EQ(frame->defIntResult->GetLabel(), noResult);
   EXPECT_TRUE(messages.messages().empty());
 }
 

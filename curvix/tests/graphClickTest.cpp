@@ -79,6 +79,20 @@ TEST_F(GraphClick, EachToolDoesWhatItsClickAsksFor) {
   EXPECT_EQ(frame->recordOfRow(1)->x0, 1.23456);
 }
 
+// Whatever the tool, a click leaves the keyboard in the expression box, ready
+// for the next equation.
+TEST_F(GraphClick, AClickGivesTheExpressionBoxTheFocus) {
+  plot("y = x^2");
+  for (const curvix::ToolInfo& tool : curvix::tools) {
+    SCOPED_TRACE(tool.toolLabel);
+    choose(tool.id);
+    frame->solverXText->SetFocus();
+    ASSERT_TRUE(wxtest::runEventLoopUntil([&] { return wxWindow::FindFocus() == frame->solverXText; }));
+    frame->onGraphClick(0.5, 0.25);
+    EXPECT_TRUE(wxtest::runEventLoopUntil([&] { return wxWindow::FindFocus() == frame->expressionBox; }));
+  }
+}
+
 // Without a function to work on, only the fields that take the click show it.
 TEST_F(GraphClick, WithNothingPlottedOnlyTheFieldsTakingTheClickChange) {
   for (const curvix::ToolInfo& tool : curvix::tools) {
