@@ -91,4 +91,18 @@ TEST(CoordSysEvents, NestedSendsComeOnceAfterTheHandler) {
   EXPECT_EQ(viewChanged, 4) << "the guard is cleared after each send";
 }
 
+TEST(CoordSysEvents, OfSeveralNestedSendsTheLastComesAfterTheHandler) {
+  probeFrame f;
+  coordSysProbe& view = *f.view;
+  std::vector<double> sent;
+  f.frame->Bind(coordSysZoomEvent, [&](wxCommandEvent&) {
+    sent.push_back(view.lastZoomView.xmax);
+    if (sent.size() > 1) return;
+    view.sendZoomEvent(viewRect{0, 1, 0, 1});
+    view.sendZoomEvent(viewRect{0, 3, 0, 3});
+  });
+  view.sendZoomEvent(viewRect{0, 2, 0, 2});
+  EXPECT_EQ(sent, (std::vector<double>{2, 3}));
+}
+
 }  // namespace
