@@ -3,6 +3,7 @@
 // malformed texts.
 
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 
 #include "coordsys/coordAxis.h"
 #include "coordsys/gridPropertiesReader.h"
-#include "testing/hostileXml.h"
 #include "coordsys/gridPropertiesWriter.h"
+#include "coordsys/gridPropertyTable.h"
 #include "platform/numberText.h"
 #include "testing/hostileXml.h"
 
@@ -303,6 +304,34 @@ TEST(GridPropertiesReader, ExternalEntitiesAreNotLoaded) {
   if (r.parsed) {
     ASSERT_NE(r.find("xAxisLabel"), nullptr);
     EXPECT_EQ(r.find("xAxisLabel")->text, "");
+  }
+}
+
+// The default view is kept in world units: an axis in trig scale counts its
+// range read so far in multiples of pi.
+TEST(GridSettingsUpdate, SetDefaultZoomTakesTheViewReadBeforeIt) {
+  constexpr double pi = std::numbers::pi;
+  struct Case {
+    const char* what;
+    const char* properties;
+    viewRect expected;
+  };
+  const Case cases[] = {
+      {"plain axes", "<xmin>-1</xmin><xmax>1</xmax><ymin>-2</ymin><ymax>3</ymax><setDefaultZoom>1</setDefaultZoom>",
+       {-1, 1, -2, 3}},
+      {"x in trig scale", "<xTrigScale>1</xTrigScale><xmin>-2</xmin><xmax>1</xmax><setDefaultZoom>1</setDefaultZoom>",
+       {-2 * pi, pi, -5, 5}},
+      {"y in trig scale", "<yTrigScale>1</yTrigScale><ymin>-1</ymin><ymax>2</ymax><setDefaultZoom>1</setDefaultZoom>",
+       {-5, 5, -pi, 2 * pi}},
+      {"off restores the standard view", "<xmin>-1</xmin><setDefaultZoom>0</setDefaultZoom>", {-5, 5, -5, 5}},
+  };
+  for (const Case& c : cases) {
+    gridSettings settings;
+    settings.defaultView = {0, 1, 0, 1};
+    coordsys::gridSettingsUpdate update(settings);
+    const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
+    ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.what;
+    EXPECT_EQ(settings.defaultView, c.expected) << c.what;
   }
 }
 
