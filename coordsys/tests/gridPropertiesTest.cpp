@@ -335,4 +335,29 @@ TEST(GridSettingsUpdate, SetDefaultZoomTakesTheViewReadBeforeIt) {
   }
 }
 
+// An upper end read after its lower end is measured against the value read,
+// not against the end it replaces; read alone, against the stored lower end.
+TEST(GridSettingsUpdate, RangeEndsReadTogetherAreMeasuredAgainstEachOther) {
+  struct Case {
+    const char* what;
+    const char* properties;
+    viewRect expected;  // xmin, xmax, ymin, ymax in axis units
+  };
+  const Case cases[] = {
+      // Alone, a lower end this close to the upper one would be moved off it.
+      {"a lower end close to the old upper one", "<xmin>4.9999999999</xmin><xmax>6</xmax>", {4.9999999999, 6, -5, 5}},
+      {"the same for y", "<ymin>4.9999999999</ymin><ymax>7</ymax>", {-5, 5, 4.9999999999, 7}},
+      {"a key read twice: the later counts", "<xmin>1</xmin><xmin>4.9999999999</xmin><xmax>6</xmax>",
+       {4.9999999999, 6, -5, 5}},
+      {"an upper end alone", "<xmax>-4.9999999999</xmax>", {-5, -5 + 1e-9, -5, 5}},
+  };
+  for (const Case& c : cases) {
+    gridSettings settings;
+    coordsys::gridSettingsUpdate update(settings);
+    const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
+    ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.what;
+    EXPECT_EQ((viewRect{settings.xmin, settings.xmax, settings.ymin, settings.ymax}), c.expected) << c.what;
+  }
+}
+
 }  // namespace
