@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "coordsys/coordAxis.h"
+#include "coordsys/settingLimits.h"
 
 namespace {
 
@@ -173,6 +174,33 @@ TEST(CoordAxis, TickListsStayBounded) {
   ASSERT_TRUE(wide.setMaxTicks(coordAxis::maxTicksLimit));
   wide.setRange(-1e150, 1e150);
   EXPECT_LE(wide.tickPositions(ticks, 2), 5 * coordAxis::maxTicksLimit + 2);
+}
+
+// Each bound of what the window and the settings reader accept, from both
+// sides.
+TEST(SettingLimits, BoundsOfEachSetting) {
+  struct Case {
+    const char* what;
+    bool valid;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"1 major tick", coordsys::isValidMaxTicks(1), false},
+      {"2 major ticks", coordsys::isValidMaxTicks(2), true},
+      {"major ticks at the limit", coordsys::isValidMaxTicks(coordsys::maxTicksLimit), true},
+      {"major ticks over the limit", coordsys::isValidMaxTicks(coordsys::maxTicksLimit + 1), false},
+      {"1 minor tick", coordsys::isValidMaxMinorTicks(1), false},
+      {"2 minor ticks", coordsys::isValidMaxMinorTicks(2), true},
+      {"a tick unit of 0", coordsys::isValidTickUnit(0), false},
+      {"the smallest tick unit", coordsys::isValidTickUnit(std::numeric_limits<double>::denorm_min()), true},
+      {"an infinite tick unit", coordsys::isValidTickUnit(inf), false},
+      {"a tick unit of NaN", coordsys::isValidTickUnit(nan), false},
+      {"font size 0", coordsys::isValidFontSize(0), false},
+      {"font size 1", coordsys::isValidFontSize(1), true},
+      {"font size at the limit", coordsys::isValidFontSize(coordsys::maxFontSize), true},
+      {"font size over the limit", coordsys::isValidFontSize(coordsys::maxFontSize + 1), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.valid, c.expected) << c.what;
 }
 
 }  // namespace
