@@ -202,6 +202,9 @@ TEST(GridPropertiesReader, AnErrorLeavesNothingForTheNextRead) {
 TEST(GridPropertiesReader, HostileTextsAreRefused) {
   std::string deepClosed = "<gridProperties><xmin>1</xmin></gridProperties>";
   for (int i = 0; i < gridNestingLimit; ++i) deepClosed = "<e>" + deepClosed + "</e>";
+  // The deepest element, xmin, one level past the limit.
+  std::string oneTooDeep = "<gridProperties><xmin>1</xmin></gridProperties>";
+  for (int i = 1; i < gridNestingLimit; ++i) oneTooDeep = "<e>" + oneTooDeep + "</e>";
   const std::string repeated = wxtest::largeEntityDoctype("g") + "<gridProperties><xAxisLabel a='" +
                                wxtest::repeatedReferences(4'000'000) + "'>&a;</xAxisLabel></gridProperties>";
 
@@ -212,6 +215,7 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
       {"entity expansion", wxtest::entityBomb("gridProperties", "xAxisLabel")},
       {"deep nesting, never closed", wxtest::unclosedNesting(200000)},
       {"deep nesting, closed", deepClosed},
+      {"one level deeper than the limit", oneTooDeep},
       {"repeated entity expansion", repeated},
       {"empty", ""},
       {"not XML", "xmin=5"},
