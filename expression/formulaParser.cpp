@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double eValue = 2.718281828459045;
-
 // ASCII only: a byte of 128 or more is none of these.
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
@@ -128,7 +126,7 @@ int FormulaParser::scanLetterRun() {
     insertProductIfOperandEnds();
     const char letter = text_[q];
     if (letter == 'e') {
-      append(Token(eValue));
+      append(Token(std::numbers::e));
       p_ = q + 1;
     } else if (letter == 'p' && q + 1 < text_.size() && text_[q + 1] == 'i') {
       append(Token(std::numbers::pi));

@@ -106,7 +106,7 @@ Interval Interval::operator/(const Interval& y) const {
 }
 
 Interval intervalPi() { return Interval::point(std::numbers::pi); }
-Interval intervalHalfPi() { return Interval::point(1.5707963267948966); }
+Interval intervalHalfPi() { return Interval::point(std::numbers::pi / 2); }
 Interval wholeLine() { return Interval(-infinity, infinity); }
 Interval undefinedInterval() { return Interval(NAN, NAN); }
 

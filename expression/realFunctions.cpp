@@ -1,12 +1,13 @@
 #include "expression/realFunctions.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/checkedInt.h"
 
 namespace {
 
-constexpr double halfPi = 1.5707963267948966;
+constexpr double halfPi = std::numbers::pi / 2;
 // How far a product may lie from a whole number and still count as one.
 constexpr double wholeTolerance = 1e-13;
 
