@@ -1,8 +1,11 @@
 // The entry point of the benchmarks that make windows or draw: the toolkit
-// starts on the display (Xvfb under xvfb-run) before the benchmarks run.
+// starts on the display (Xvfb under xvfb-run) before the benchmarks run, and
+// they run inside an active event loop, so that they can handle the events
+// that drawing and clicks queue.
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 
 namespace {
@@ -19,7 +22,11 @@ int main(int argc, char** argv) {
   wxApp::SetInstance(new BenchApp);
   if (!wxEntryStart(argc, argv)) return 1;
   wxTheApp->CallOnInit();
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    wxEventLoop loop;
+    wxEventLoopActivator activator(&loop);
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
   wxTheApp->OnExit();
   wxEntryCleanup();
