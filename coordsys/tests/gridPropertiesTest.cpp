@@ -364,4 +364,35 @@ TEST(GridSettingsUpdate, RangeEndsReadTogetherAreMeasuredAgainstEachOther) {
   }
 }
 
+// A fixed unit read switches its automatic units off; a refused one changes
+// neither.
+TEST(GridSettingsUpdate, AFixedUnitSwitchesAutomaticUnitsOff) {
+  struct Case {
+    const char* properties;
+    double gridSettings::*unit;
+    bool gridSettings::*automatic;
+    double expectedUnit;
+    bool expectedAutomatic;
+  };
+  const Case cases[] = {
+      {"<xTickUnit>2</xTickUnit>", &gridSettings::xTickUnit, &gridSettings::xAutoScale, 2, false},
+      {"<yTickUnit>3</yTickUnit>", &gridSettings::yTickUnit, &gridSettings::yAutoScale, 3, false},
+      {"<xMinorTickUnit>0.5</xMinorTickUnit>", &gridSettings::xMinorTickUnit, &gridSettings::xMinorAutoScale, 0.5,
+       false},
+      {"<yMinorTickUnit>0.25</yMinorTickUnit>", &gridSettings::yMinorTickUnit, &gridSettings::yMinorAutoScale, 0.25,
+       false},
+      {"<xTickUnit>2</xTickUnit><xAutoScale>1</xAutoScale>", &gridSettings::xTickUnit, &gridSettings::xAutoScale, 2,
+       true},
+      {"<xTickUnit>0</xTickUnit>", &gridSettings::xTickUnit, &gridSettings::xAutoScale, 1, true},
+  };
+  for (const Case& c : cases) {
+    gridSettings settings;
+    coordsys::gridSettingsUpdate update(settings);
+    const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
+    ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.properties;
+    EXPECT_EQ(settings.*c.unit, c.expectedUnit) << c.properties;
+    EXPECT_EQ(settings.*c.automatic, c.expectedAutomatic) << c.properties;
+  }
+}
+
 }  // namespace
