@@ -3,7 +3,6 @@
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
 
-#include "curvix/commandIds.h"
 #include "platform/gui/controlFont.h"
 #include "resources/imageResources.h"
 
@@ -21,12 +20,10 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
   showInstructionsBlock(false);
   drawSlowly = true;
   animationMethod = 0;
-  if (fileMode) loadGraphFile(graphFilePath);
-  if (!expressionBox->IsListEmpty()) {
-    expressionBox->SetSelection(0);
-    wxCommandEvent firstEntry(wxEVT_NULL, curvix::ExpressionBoxId);
-    firstEntry.SetInt(0);
-    onExpressionSelected(firstEntry);
+  if (fileMode) {
+    loadGraphFile(graphFilePath);
+  } else {
+    selectFirstEntry();
   }
   sideSizer->Layout();
 }
