@@ -65,6 +65,26 @@ TEST(Slide, TheBaseCopyComesFromOneOffsetBackToTheCurve) {
   EXPECT_EQ(run.frames.back().y, 1);
 }
 
+// A step of a fraction of a pixel: the copy's place is cut towards the
+// curve's own place, not rounded down, on either side of the curve.
+TEST(Slide, TheCopyStandsOnWholePixelsCutTowardsZero) {
+  const struct {
+    bool moveBase;
+    Frame first, last;
+  } cases[] = {
+      {false, {0, 0}, {6, -6}},
+      {true, {-6, 6}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    const SlideRun run = runSlide(7, -7, c.moveBase);
+    ASSERT_EQ(run.frames.size(), 49u);
+    EXPECT_EQ(run.frames.front().x, c.first.x) << "moveBase " << c.moveBase;
+    EXPECT_EQ(run.frames.front().y, c.first.y) << "moveBase " << c.moveBase;
+    EXPECT_EQ(run.frames.back().x, c.last.x) << "moveBase " << c.moveBase;
+    EXPECT_EQ(run.frames.back().y, c.last.y) << "moveBase " << c.moveBase;
+  }
+}
+
 TEST(Slide, ANullVectorKeepsTheCopyOnTheCurveForTheWholeSlide) {
   const SlideRun run = runSlide(0, 0, true);
   EXPECT_EQ(run.frames.size(), 49u);
