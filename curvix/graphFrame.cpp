@@ -18,8 +18,6 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
   initControls();
   doLayout();
   showInstructionsBlock(false);
-  drawSlowly = true;
-  animationMethod = 0;
   if (fileMode) {
     loadGraphFile(graphFilePath);
   } else {
@@ -58,15 +56,12 @@ void GraphFrame::initControls() {
   for (wxChoice* choice : functionChoices()) choice->SetSelection(wxNOT_FOUND);
   defIntTypeBox->SetSelection(1);
 
-  colourIndex = 0;
   colourPurple = wxTheColourDatabase->Find("PURPLE");
   colourCoral = wxTheColourDatabase->Find("CORAL");
   colourNavy = wxTheColourDatabase->Find("NAVY");
   colourSeaGreen = wxTheColourDatabase->Find("SEA GREEN");
   colourMagenta = wxTheColourDatabase->Find("MAGENTA");
   graphView->SetBackgroundColour(wxColour(255, 255, 255));
-  pendingAnimationId = 0;
-  pendingCurveId = 0;
 }
 
 std::array<wxChoice*, 12> GraphFrame::functionChoices() const {
