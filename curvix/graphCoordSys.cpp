@@ -14,7 +14,6 @@ wxBEGIN_EVENT_TABLE(GraphCoordSys, coordSys)
   EVT_TIMER(GraphCoordSys::slideTimerId, GraphCoordSys::onTimer)
   EVT_MOTION(GraphCoordSys::onMotion)
   EVT_LEFT_UP(GraphCoordSys::onLeftUp)
-  EVT_LEFT_DOWN(GraphCoordSys::onLeftDown)
   EVT_COMMAND(wxID_ANY, coordSysTraceDoneEvent, GraphCoordSys::onTraceDone)
 wxEND_EVENT_TABLE()
 
@@ -179,4 +178,3 @@ void GraphCoordSys::onLeftUp(wxMouseEvent& event) {
   event.Skip();
 }
 
-void GraphCoordSys::onLeftDown(wxMouseEvent& event) { event.Skip(); }

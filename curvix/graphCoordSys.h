@@ -65,7 +65,6 @@ class GraphCoordSys : public coordSys {
   void onTimer(wxTimerEvent& event);
   void onMotion(wxMouseEvent& event);
   void onLeftUp(wxMouseEvent& event);
-  void onLeftDown(wxMouseEvent& event);
   void onTraceDone(wxCommandEvent& event);
 
   // The two images of a slide, read from their canvases once per slide.

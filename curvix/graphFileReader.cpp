@@ -86,9 +86,17 @@ constexpr struct {
   std::string_view word;
   int tool;
 } toolWords[] = {
-    {"solver", 1},           {"xintercept", 2}, {"yintercept", 3}, {"intersection", 4},
-    {"firstderivative", 5},  {"secondderivative", 6}, {"optimum", 7}, {"definiteintegral", 8},
-    {"integrate", 9},        {"inverse", 10},   {"tangent", 21},
+    {"solver", curvix::SolverTool},
+    {"xintercept", curvix::XInterceptTool},
+    {"yintercept", curvix::YInterceptTool},
+    {"intersection", curvix::IntersectTool},
+    {"firstderivative", curvix::Deriv1Tool},
+    {"secondderivative", curvix::Deriv2Tool},
+    {"optimum", curvix::OptimumTool},
+    {"definiteintegral", curvix::DefIntTool},
+    {"integrate", curvix::IntegrateTool},
+    {"inverse", curvix::InverseTool},
+    {"tangent", curvix::TangentTool},
 };
 
 // Names are compared without regard to ASCII case.

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "curvix/commandIds.h"
+
 namespace curvix {
 // The elements of a graph file whose end tags mean something.
 enum class graphElement : std::uint8_t;
@@ -93,10 +95,8 @@ class GraphFileReader {
   // success.
   const std::string& failureMessage() const { return failureMessage_; }
 
-  // Tool id: 1 Solver, 2 x-intercept, 3 y-intercept, 4 Intersections,
-  // 5 1st derivative, 6 2nd derivative, 7 Optimum, 8 Definite integral,
-  // 9 Integrate, 10 Inverse, 21 Tangent.
-  int defaultTool = 1;
+  // The command id of the tool the window starts with (curvix::CommandId).
+  int defaultTool = curvix::SolverTool;
   DefIntegralOptions definiteIntegral;
   IntegrateOptions integrate;
   unsigned angleMode = 0;  // 1 degrees; any other value leaves radians

@@ -3,7 +3,6 @@
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
 
-#include "curvix/commandIds.h"
 #include "platform/gui/controlFont.h"
 #include "resources/imageResources.h"
 
@@ -19,14 +18,10 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
   initControls();
   doLayout();
   showInstructionsBlock(false);
-  drawSlowly = true;
-  animationMethod = 0;
-  if (fileMode) loadGraphFile(graphFilePath);
-  if (!expressionBox->IsListEmpty()) {
-    expressionBox->SetSelection(0);
-    wxCommandEvent firstEntry(wxEVT_NULL, curvix::ExpressionBoxId);
-    firstEntry.SetInt(0);
-    onExpressionSelected(firstEntry);
+  if (fileMode) {
+    loadGraphFile(graphFilePath);
+  } else {
+    selectFirstEntry();
   }
   sideSizer->Layout();
 }
@@ -61,15 +56,12 @@ void GraphFrame::initControls() {
   for (wxChoice* choice : functionChoices()) choice->SetSelection(wxNOT_FOUND);
   defIntTypeBox->SetSelection(1);
 
-  colourIndex = 0;
   colourPurple = wxTheColourDatabase->Find("PURPLE");
   colourCoral = wxTheColourDatabase->Find("CORAL");
   colourNavy = wxTheColourDatabase->Find("NAVY");
   colourSeaGreen = wxTheColourDatabase->Find("SEA GREEN");
   colourMagenta = wxTheColourDatabase->Find("MAGENTA");
   graphView->SetBackgroundColour(wxColour(255, 255, 255));
-  pendingAnimationId = 0;
-  pendingCurveId = 0;
 }
 
 std::array<wxChoice*, 12> GraphFrame::functionChoices() const {

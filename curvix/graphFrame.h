@@ -301,6 +301,8 @@ class GraphFrame : public wxFrame {
   void releaseHeldCommands(curvix::SamplingGate::Released released);
   void applyGraphFile(const wxString& path);
   void fillExpressionBox();
+  // The expression box shows its first entry, with that entry's domain.
+  void selectFirstEntry();
 
   // The record of the entry selected in `choice`; null when none is.
   GraphListItem* selectedRecord(const wxChoice* choice) const;

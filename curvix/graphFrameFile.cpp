@@ -38,12 +38,15 @@ void GraphFrame::loadGraphFile(const wxString& path) {
       wxLogError("%s", uiText(fileReader.failureMessage()));
     }
   }
-  if (!expressionBox->IsListEmpty()) {
-    expressionBox->SetSelection(0);
-    wxCommandEvent first(wxEVT_NULL, curvix::ExpressionBoxId);
-    first.SetInt(0);
-    onExpressionSelected(first);
-  }
+  selectFirstEntry();
+}
+
+void GraphFrame::selectFirstEntry() {
+  if (expressionBox->IsListEmpty()) return;
+  expressionBox->SetSelection(0);
+  wxCommandEvent first(wxEVT_NULL, curvix::ExpressionBoxId);
+  first.SetInt(0);
+  onExpressionSelected(first);
 }
 
 void GraphFrame::applyGraphFile(const wxString& path) {

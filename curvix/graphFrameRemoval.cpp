@@ -59,9 +59,6 @@ void GraphFrame::onClose(wxCloseEvent& event) {
     samplingGate.holdBack([this, force] { Close(force); });
     return;
   }
-  graphView->stopAnimation();
-  pendingCurveId = 0;
-  pendingAnimationId = 0;
   wxCommandEvent none(wxEVT_NULL, 0);
   onClearAll(none);
   event.Skip();

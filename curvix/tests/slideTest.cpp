@@ -65,6 +65,26 @@ TEST(Slide, TheBaseCopyComesFromOneOffsetBackToTheCurve) {
   EXPECT_EQ(run.frames.back().y, 1);
 }
 
+// A step of a fraction of a pixel: the copy's place is cut towards the
+// curve's own place, not rounded down, on either side of the curve.
+TEST(Slide, TheCopyStandsOnWholePixelsCutTowardsZero) {
+  const struct {
+    bool moveBase;
+    Frame first, last;
+  } cases[] = {
+      {false, {0, 0}, {6, -6}},
+      {true, {-6, 6}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    const SlideRun run = runSlide(7, -7, c.moveBase);
+    ASSERT_EQ(run.frames.size(), 49u);
+    EXPECT_EQ(run.frames.front().x, c.first.x) << "moveBase " << c.moveBase;
+    EXPECT_EQ(run.frames.front().y, c.first.y) << "moveBase " << c.moveBase;
+    EXPECT_EQ(run.frames.back().x, c.last.x) << "moveBase " << c.moveBase;
+    EXPECT_EQ(run.frames.back().y, c.last.y) << "moveBase " << c.moveBase;
+  }
+}
+
 TEST(Slide, ANullVectorKeepsTheCopyOnTheCurveForTheWholeSlide) {
   const SlideRun run = runSlide(0, 0, true);
   EXPECT_EQ(run.frames.size(), 49u);
@@ -123,21 +143,25 @@ TEST(AndComposition, WhiteKeepsTheViewAndTheCurveMixesWithIt) {
 
 TEST(AndComposition, WhatFallsBeyondTheEdgesIsCutOff) {
   const wxImage view = filled(5, 5, 255, 255, 255);
-  const wxImage curve = filled(3, 3, 0, 0, 0);
   const struct {
+    int width, height;  // of the curve's image
     int x, y;
     int blackPixels;
   } cases[] = {
-      {1, 1, 9}, {-2, -2, 1}, {4, 0, 3}, {0, 4, 3}, {5, 0, 0}, {-3, 0, 0}, {0, 100000, 0}, {INT_MIN, INT_MAX, 0},
+      {3, 3, 1, 1, 9},  {3, 3, -2, -2, 1}, {3, 3, 4, 0, 3},      {3, 3, 0, 4, 3},
+      {3, 3, 5, 0, 0},  {3, 3, -3, 0, 0},  {3, 3, 0, 100000, 0}, {3, 3, INT_MIN, INT_MAX, 0},
+      // Images that are not square, cut at the edge they reach across.
+      {4, 1, 3, 2, 2},  {1, 4, 2, 3, 2},   {4, 1, -2, 0, 2},     {1, 4, 0, -2, 2},
   };
   for (const auto& c : cases) {
+    const wxImage curve = filled(c.width, c.height, 0, 0, 0);
     wxImage out;
     curvix::composeAnd(view, curve, c.x, c.y, out);
     ASSERT_EQ(out.GetWidth(), 5);
     int black = 0;
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 5; ++x) black += pixel(out, x, y) == wxColour(0, 0, 0);
-    EXPECT_EQ(black, c.blackPixels) << "offset " << c.x << ", " << c.y;
+    EXPECT_EQ(black, c.blackPixels) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
   }
 }
 
