@@ -8,18 +8,11 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/init.h>
 
 #include "curvix/commandIds.h"
 #include "curvix/graphFrame.h"
 
 namespace {
-
-class BenchApp : public wxApp {
- public:
-  bool OnInit() override { return true; }
-};
 
 constexpr int viewWidth = 1920;
 constexpr int viewHeight = 1080;
@@ -170,19 +163,3 @@ BENCHMARK_CAPTURE(BM_ClickMarkingAPoint, optimum, std::vector<const char*>{"y = 
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  wxApp::SetInstance(new BenchApp);
-  if (!wxEntryStart(argc, argv)) return 1;
-  wxTheApp->CallOnInit();
-  {
-    wxEventLoop loop;
-    wxEventLoopActivator activator(&loop);
-    benchmark::RunSpecifiedBenchmarks();
-  }
-  benchmark::Shutdown();
-  wxTheApp->OnExit();
-  wxEntryCleanup();
-  return 0;
-}
