@@ -81,6 +81,7 @@ TEST(ChoiceRules, DeletingAnEntryKeepsASelectionWhileEntriesAreLeft) {
       {"the selected last entry passes it back", 2, 2, 3, 1},
       {"the only entry leaves none", 0, 0, 1, -1},
       {"an entry before the selected one moves it down", 2, 0, 3, 1},
+      {"the entry just before the selected one moves it down", 2, 1, 3, 1},
       {"an entry after the selected one leaves it", 0, 2, 3, 0},
       {"no selection stays none", -1, 1, 3, -1},
   };

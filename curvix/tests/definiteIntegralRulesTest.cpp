@@ -108,6 +108,7 @@ TEST(DefiniteIntegralRules, TheResultShowsSevenDigitsAndZeroBelow1eMinus8) {
   EXPECT_EQ(curvix::integralResult(1.0 / 3, true), "Area = 0.3333333");
   EXPECT_EQ(curvix::integralResult(-123456789, false), "Integral = -1.234568e+08");
   EXPECT_EQ(curvix::integralResult(-5e-9, false), "Integral = 0");
+  EXPECT_EQ(curvix::integralResult(1e-8, false), "Integral = 1e-08");
   EXPECT_EQ(curvix::integralResult(2e-8, false), "Integral = 2e-08");
 }
 

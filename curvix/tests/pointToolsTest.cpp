@@ -61,6 +61,7 @@ TEST_F(PointTools, AClickSearchesFromWhereItFalls) {
        "Could not find an x-intercept."},
       {{"y = x^2 - 4"}, {}, curvix::YInterceptTool, 3, 2, "y-intercept at y = -4", Found{0, -4, "y-intercept"}},
       {{"x = y^2 - 1"}, {}, curvix::YInterceptTool, 0, 0.8, "y-intercept at y = 1", Found{0, 1, "y-intercept"}},
+      {{"x = y^2 - 1"}, {}, curvix::YInterceptTool, 0.9, -0.8, "y-intercept at y = -1", Found{0, -1, "y-intercept"}},
       {{"y = sqrt(x - 1)"}, {}, curvix::YInterceptTool, 2, 1, "y-intercept at y = ?", std::nullopt,
        "Could not find an y-intercept."},
       {{"y = x^2 - 4"}, {}, curvix::OptimumTool, 0.5, 0, "Optimum at [0, -4]", Found{0, -4, "optimum"}},

@@ -37,6 +37,7 @@ TEST(TangentRules, TheLabelWritesWholeSlopesAndZeroAsSuch) {
       {1e-8, 0, "y = 1e-08x"},
       {3, 5e-9, "y = 3x"},
       {3, -5e-9, "y = 3x"},
+      {3, 1e-8, "y = 3x + 1e-08"},
       {0, 5e-9, "y= 0"},
       {0, -5e-9, "y= 0"},
       {0.123456, -98765.4, "y = 0.12346x - 98765"},
