@@ -25,6 +25,7 @@
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
+#include "platform/asciiText.h"
 #include "platform/expatParser.h"
 #include "platform/gui/messageBox.h"
 
@@ -66,14 +67,11 @@ void refuse(parseContext& context, const wxString& what) {
   XML_StopParser(context.parser, XML_FALSE);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 // Names are matched without regard to case; only ASCII letters change, so a
 // byte of a longer UTF-8 character is never touched.
 std::string lowerName(const XML_Char* name) {
   std::string lower(name);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  platform::toAsciiLower(lower);
   return lower;
 }
 
@@ -135,9 +133,9 @@ void XMLCALL figureEndElement(void* userData, const XML_Char* name) {
 void XMLCALL figureCharacterData(void* userData, const XML_Char* text, int length) {
   auto& context = *static_cast<parseContext*>(userData);
   std::string_view piece(text, static_cast<std::size_t>(length));
-  while (!piece.empty() && isBlank(piece.back())) piece.remove_suffix(1);
+  while (!piece.empty() && platform::isBlank(piece.back())) piece.remove_suffix(1);
   bool indented = false;
-  while (!piece.empty() && isBlank(piece.front())) {
+  while (!piece.empty() && platform::isBlank(piece.front())) {
     piece.remove_prefix(1);
     indented = true;
   }

@@ -17,6 +17,34 @@ bool isType(const geom_obj& object, objectType type) { return object.getType() =
 // Pictures are drawn 700 units wide and scaled to the bitmap.
 constexpr int pictureUnits = 700;
 
+// The ids drawn and grabbed: from `lower`, and up to `upper` when `limited`.
+struct idRange {
+  int lower = 1;
+  bool limited = false;
+  int upper = 0;
+  bool holds(int id) const { return id >= lower && (!limited || id <= upper); }
+};
+
+// The ids that draw's `from` and `to` select in `step`.
+idRange idsShown(const geom_step* step, int from, int to) {
+  idRange range;
+  if (to == 0) {
+    if (step && step->drawto != -1) {
+      range.limited = true;
+      range.upper = step->drawto;
+    }
+  } else if (to > 0) {
+    range.limited = true;
+    range.upper = to;
+  }
+  if (from == 0) {
+    if (step) range.lower = step->drawfrom;
+  } else if (from > 0) {
+    range.lower = from;
+  }
+  return range;
+}
+
 }  // namespace
 
 geom_figure::geom_figure() { reset(true); }
@@ -73,30 +101,11 @@ void geom_figure::propagateUpdate(geom_obj* object) {
 }
 
 std::vector<geom_obj*> geom_figure::objectsToDraw(int from, int to) const {
-  const geom_step* step = getCurrentStep();
-  bool limited = false;
-  int upper = 0;
-  if (to == 0) {
-    if (step && step->drawto != -1) {
-      limited = true;
-      upper = step->drawto;
-    }
-  } else if (to > 0) {
-    limited = true;
-    upper = to;
-  }
-  int lower = 1;
-  if (from == 0) {
-    if (step) lower = step->drawfrom;
-  } else if (from > 0) {
-    lower = from;
-  }
-
+  const idRange range = idsShown(getCurrentStep(), from, to);
   std::vector<geom_obj*> drawn;
   const auto pass = [&](auto belongs) {
     for (const auto& object : objects) {
-      const int id = object->getId();
-      if (belongs(*object) && id >= lower && (!limited || id <= upper)) drawn.push_back(object.get());
+      if (belongs(*object) && range.holds(object->getId())) drawn.push_back(object.get());
     }
   };
   // Angle marks under everything, points on top.
@@ -131,19 +140,12 @@ void geom_figure::clearTraceMarks() {
 }
 
 geom_obj* geom_figure::hitTest(double x, double y, double tolerance) const {
-  int lower = 1;
-  bool limited = false;
-  int upper = 0;
-  if (const geom_step* step = getCurrentStep()) {
-    if (!step->allowdrag) return nullptr;
-    lower = step->drawfrom;
-    limited = step->drawto != -1;
-    upper = step->drawto;
-  }
+  const geom_step* step = getCurrentStep();
+  if (step && !step->allowdrag) return nullptr;
+  const idRange range = idsShown(step, 0, 0);
   geom_obj* result = nullptr;
   for (const auto& object : objects) {
-    const int id = object->getId();
-    if (!object->appearance.visible || !object->appearance.cangrab || id < lower || (limited && id > upper)) continue;
+    if (!object->appearance.visible || !object->appearance.cangrab || !range.holds(object->getId())) continue;
     if (!object->hitTest(x, y, tolerance)) continue;
     // Points win over everything else.
     if (isType(*object, objectType::point) || !result || !isType(*result, objectType::point)) result = object.get();

@@ -38,6 +38,7 @@ TEST(ClipRect, LinesRaysAndSegments) {
       {"shallow line, edge to edge", clipRect::asLine, {0, 0}, {1, 0.5}, true, {7, 3.5}, {-7, -3.5}},
       {"steep line, top to bottom", clipRect::asLine, {0, 0}, {1, 2}, true, {2.5, 5}, {-2.5, -5}},
       {"slope 1 counts as steep", clipRect::asLine, {0, 0}, {1, 1}, true, {5, 5}, {-5, -5}},
+      {"slope -1 counts as steep", clipRect::asLine, {0, 0}, {1, -1}, true, {-5, 5}, {5, -5}},
       {"line beyond the corner", clipRect::asLine, {10, 10}, {11, 9}, false, {}, {}},
       {"vertical line outside", clipRect::asLine, {20, 0}, {20, 1}, true, {20, -5}, {20, 5}},
       {"horizontal line", clipRect::asLine, {3, 1}, {4, 1}, true, {-7, 1}, {7, 1}},

@@ -61,6 +61,24 @@ TEST(Geometry, AnglesAndDirections) {
   EXPECT_NEAR(tanAngle(pi / 4), 1, 1e-15);
 }
 
+TEST(Geometry, PerpendicularTurn) {
+  // Turning `from` about the origin onto the perpendicular to the +x axis.
+  const struct {
+    const char* what;
+    plotPoint from;
+    double turn;
+  } cases[] = {
+      {"above, already there", {0, 1}, 0},
+      {"below, already there", {0, -1}, 0},
+      {"ahead and above", {1, 1}, pi / 4},
+      {"ahead and below", {1, -1}, -pi / 4},
+      {"behind and above", {-1, 1}, -pi / 4},
+      {"straight behind turns to below", {-1, 0}, pi / 2},
+      {"straight ahead turns to below", {1, 0}, -pi / 2},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(perpendicularTurn({0, 0}, {1, 0}, c.from), c.turn, 1e-12) << c.what;
+}
+
 TEST(Geometry, Slopes) {
   EXPECT_EQ(perpendicularSlope(0), inf);
   EXPECT_EQ(perpendicularSlope(inf), 0);
@@ -116,6 +134,7 @@ TEST(Geometry, Containment) {
   const plotPoint a{0, 0}, b{2, 0};
   EXPECT_TRUE(onLine({5, 0}, a, b, 1e-9));
   EXPECT_TRUE(onSegment({1, 0}, a, b, 1e-9));
+  for (plotPoint end : {a, b}) EXPECT_TRUE(onSegment(end, a, b, 1e-9)) << "its ends are on it";
   EXPECT_FALSE(onSegment({3, 0}, a, b, 1e-9));
   EXPECT_TRUE(onRay({5, 0}, a, b, 1e-9));
   EXPECT_FALSE(onRay({-0.001, 0}, a, b, 1e-9)) << "just behind the start";

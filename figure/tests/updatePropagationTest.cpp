@@ -109,6 +109,30 @@ TEST(UpdatePropagation, AnUnchangedObjectStopsItsPath) {
   EXPECT_EQ(f.objects[3]->updates, 1);
 }
 
+// An object that writes its id to a shared log on every update.
+struct loggingObject : standInObject {
+  explicit loggingObject(std::vector<int>& log_) : log(log_) {}
+  bool update() override {
+    log.push_back(getId());
+    return standInObject::update();
+  }
+  std::vector<int>& log;
+};
+
+TEST(UpdatePropagation, TheFileOrderStandsWhereParentsAllowIt) {
+  std::vector<int> log;
+  geom_figure figure;
+  std::vector<geom_obj*> objects;
+  for (int i = 0; i < 4; ++i) {
+    auto object = std::make_unique<loggingObject>(log);
+    objects.push_back(object.get());
+    figure.addObject(std::move(object));
+  }
+  objects[1]->setParents({objects[3]});  // the second waits for the last
+  figure.updateAll();
+  EXPECT_EQ(log, (std::vector<int>{1, 3, 4, 2}));
+}
+
 struct countingPoint : geom_point {
   bool update() override {
     ++updates;
