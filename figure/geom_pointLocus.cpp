@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "figure/geom_arc.h"
-#include "figure/geom_figure.h"
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
 #include "figure/geometry.h"
+#include "figure/objectDrawing.h"
 #include "figure/parentSignature.h"
 #include "figure/parentWrites.h"
 
@@ -23,10 +23,6 @@ constexpr double pi = std::numbers::pi;
 
 // The arcs between two directions that nearestOnArc tells apart.
 enum class arcPart : int { fromStartToEnd = 0, major = 1, minor = 2 };
-
-const figureView* viewOf(const geom_obj& object) {
-  return object.getFigure() ? object.getFigure()->getView() : nullptr;
-}
 
 // Segments and rays keep a point a hundredth of a pixel inside their ends;
 // without a view there are no pixels and no margin.
@@ -74,11 +70,11 @@ bool geom_point::moveOntoLocus(plotPoint& place) {
       break;
     case pointLocus::lineseg:
       if (!lineOfLocus(parents, a, b)) return false;
-      place = nearestOnSegment(start, a, b, endMargin(viewOf(*this)));
+      place = nearestOnSegment(start, a, b, endMargin(geom::drawingView(*this)));
       break;
     case pointLocus::ray:
       if (!lineOfLocus(parents, a, b)) return false;
-      place = nearestOnRay(start, a, b, endMargin(viewOf(*this)));
+      place = nearestOnRay(start, a, b, endMargin(geom::drawingView(*this)));
       break;
     case pointLocus::circle:
       if (!parentsAre(parents, arc)) return false;
@@ -139,19 +135,15 @@ bool geom_point::moveOntoLocus(plotPoint& place) {
     case pointLocus::point: {
       // The nearest of the parents, all of which must be points; the first
       // of equally near ones.
-      if (parents.empty() || !isParentSignature(parents, static_cast<int>(geom::objectType::point),
-                                                static_cast<int>(parents.size())))
-        return false;
+      if (parents.empty()) return false;
       double nearest = 0;
-      bool found = false;
       for (std::size_t i = 0; i < parents.size(); ++i) {
         const geom_point* candidate = geom::parentAs<geom_point>(parents, i);
         if (!candidate) return false;
         const double distance = pointDistance(start, candidate->getPosition());
-        if (!found || distance < nearest) {
+        if (i == 0 || distance < nearest) {
           nearest = distance;
           place = candidate->getPosition();
-          found = true;
         }
       }
       break;
@@ -168,7 +160,7 @@ void geom_point::holdMagnetically(plotPoint& place, plotPoint start) {
       constraint != static_cast<int>(pointConstraint::stickymagneticlocus))
     return;
   // Without a view there are no pixels to measure the reach in.
-  const figureView* view = viewOf(*this);
+  const figureView* view = geom::drawingView(*this);
   if (!view) return;
   // Within twelve pixels, the point's grab radius at six pixels' tolerance.
   const double reach = 2 * view->toWorldLengthX(6);

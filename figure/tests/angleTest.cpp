@@ -243,6 +243,13 @@ TEST(AngleDrawing, ASquareCornerWithinATwentiethOfARightAngle) {
   EXPECT_EQ(lines[1].points, (std::vector<wxPoint>{{358, 242}, {350, 242}}));
   EXPECT_EQ(lines[0].penColour, *wxBLACK);
 
+  // Each arm is measured in pixels on its own axis, also where the axes
+  // have different scales.
+  drawingFixture squashed;
+  squashed.view.pixelsPerUnitY = 25;
+  squashed.angleOf(towards(0), {0, 0}, towards(90));
+  EXPECT_EQ(squashed.drawn().of(kind::line).at(1).points, (std::vector<wxPoint>{{358, 242}, {350, 242}}));
+
   // Three quarters of a turn is square too.
   drawingFixture reflex;
   reflex.angleOf(towards(0), {0, 0}, towards(90), angleType::reflex);

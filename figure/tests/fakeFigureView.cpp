@@ -16,19 +16,19 @@ int clampedPixel(double pixel) {
 
 int fakeFigureView::toPixelX(double x) const { return clampedPixel(originX + x * pixelsPerUnit); }
 
-int fakeFigureView::toPixelY(double y) const { return clampedPixel(originY - y * pixelsPerUnit); }
+int fakeFigureView::toPixelY(double y) const { return clampedPixel(originY - y * pixelsPerUnitY); }
 
 double fakeFigureView::toWorldX(int px) const { return static_cast<double>(px - originX) / pixelsPerUnit; }
 
-double fakeFigureView::toWorldY(int py) const { return static_cast<double>(originY - py) / pixelsPerUnit; }
+double fakeFigureView::toWorldY(int py) const { return static_cast<double>(originY - py) / pixelsPerUnitY; }
 
 double fakeFigureView::toWorldLengthX(int n) const { return std::fabs(static_cast<double>(n)) / pixelsPerUnit; }
 
-double fakeFigureView::toWorldLengthY(int n) const { return toWorldLengthX(n); }
+double fakeFigureView::toWorldLengthY(int n) const { return std::fabs(static_cast<double>(n)) / pixelsPerUnitY; }
 
 int fakeFigureView::toPixelLengthX(double length) const { return clampedPixel(length * pixelsPerUnit); }
 
-int fakeFigureView::toPixelLengthY(double length) const { return toPixelLengthX(length); }
+int fakeFigureView::toPixelLengthY(double length) const { return clampedPixel(length * pixelsPerUnitY); }
 
 int fakeFigureView::addMarkedPoint(markedPoint& point) {
   point.id = static_cast<int>(markedPoints.size()) + 1;

@@ -49,6 +49,9 @@ class fakeFigureView : public figureView {
   // In any font, fixedTextExtent.
   wxSize textExtent(const wxString& text, const wxFont&) const override { return fixedTextExtent(text); }
 
+  // The y axis may be given a scale of its own, so that a test can tell the
+  // two axes apart.
+  int pixelsPerUnitY = pixelsPerUnit;
   wxSize drawSize{-1, -1};
   int viewUpdates = 0;
   std::vector<markedPoint> markedPoints;

@@ -55,6 +55,19 @@ TEST(LabelText, LinesAndColumns) {
   }
 }
 
+TEST(LabelText, LinesStepATwentiethMoreThanTheirHeight) {
+  // Lines 20 pixels high step 21, which the 16-pixel lines above cannot show.
+  struct tallText : geom::textMeasurer {
+    wxSize textExtent(const wxString& text, const wxFont&) const override {
+      return {8 * static_cast<int>(text.length()), 20};
+    }
+  };
+  const geom::labelBlock block = geom::layOutLabel(tallText(), "A\nB", geom_appearance().font);
+  ASSERT_EQ(block.cells.size(), 2u);
+  EXPECT_EQ(block.cells[1].offset, wxPoint(0, 21));
+  EXPECT_EQ(block.size, wxSize(8, 42));
+}
+
 TEST(LabelText, AlignmentPrecedence) {
   struct alignmentCase {
     int flags;
@@ -80,6 +93,8 @@ TEST(LabelText, AlignmentPrecedence) {
     const int at = c.size.x % 2 ? 0 : 100;
     EXPECT_EQ(geom::alignedCorner(c.size, at, at, c.flags), c.corner);
   }
+  // Away from zero the half pixel is cut too, not the half size first.
+  EXPECT_EQ(geom::alignedCorner({41, 33}, 100, 100, geom::alignHCentre | geom::alignVCentre), wxPoint(79, 83));
 }
 
 TEST(LabelText, DrawsEachCellAtTheAlignedBlock) {
