@@ -13,6 +13,7 @@
 #include "platform/gui/modalDialog.h"
 #include "trevalo/commandIds.h"
 #include "trevalo/figureFolders.h"
+#include "trevalo/geomCoordSys.h"
 
 using namespace trevalo;
 
@@ -73,23 +74,11 @@ void GeomBrowser::initControls() {
   scanFolders();
 }
 
-// Every preview starts from the same view: x -7..7, y -5..5, equal scaling,
-// no axes and no grid.
+// Every preview starts from the same view, with y from -5 to 5.
 void GeomBrowser::setupPreviewView() {
-  previewView->equalScaling = true;
-  previewView->SetMinSize(wxSize(700, 500));
-  previewView->doubleBuffered = true;
-  previewView->setAxesStyle(0);
-  previewView->setXAutoScale(false);
-  previewView->setYAutoScale(false);
-  previewView->setXTickUnit(1.0);
-  previewView->setYTickUnit(1.0);
-  previewView->setXmin(-7);
-  previewView->setXmax(7);
+  setFigureViewDefaults(*previewView);
   previewView->setYmin(-5);
   previewView->setYmax(5);
-  previewView->gridStyle = 0;
-  previewView->zoomKeysDisabled = false;
   previewView->updateView();
   previewView->Hide();
 }
