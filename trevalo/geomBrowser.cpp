@@ -1,9 +1,5 @@
 #include "trevalo/geomBrowser.h"
 
-#include <filesystem>
-#include <string>
-#include <system_error>
-
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
@@ -25,15 +21,6 @@ wxBEGIN_EVENT_TABLE(GeomBrowser, wxDialog)
   EVT_BUTTON(BrowseButtonId, GeomBrowser::onBrowse)
 wxEND_EVENT_TABLE()
 // clang-format on
-
-namespace {
-
-bool isFolder(const wxString& folder) {
-  std::error_code error;
-  return std::filesystem::is_directory(std::string(folder.fn_str()), error);
-}
-
-}  // namespace
 
 GeomBrowser::GeomBrowser(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style, const wxString& name)
@@ -113,7 +100,6 @@ void GeomBrowser::scanFolders() {
   categoryList->Clear();
   categoryList->Append(allCategoryName);
   for (const wxString& folder : searchFolders) {
-    if (!isFolder(folder)) continue;
     for (const wxString& path : figureFilesIn(folder))
       if (loadCandidate(path)) entries.emplace_back(figure.getTitle(), path, figure.getCategories());
   }
