@@ -129,12 +129,11 @@ void GeomFrame::doLayout() {
 }
 
 void GeomFrame::setDescription(const wxString& text) {
-  if (descriptionText) descriptionText->ChangeValue(text);
+  descriptionText->ChangeValue(text);
 }
 
 void GeomFrame::openFigure(const wxString& path) {
   geom_figure* figure = view->getFigure();
-  if (!figure) return;
   view->releaseGrab();
   if (!isFigureFile(path)) return;
   view->readGridProperties(defaultGridXml.utf8_string());
