@@ -1,9 +1,5 @@
 #include "trevalo/geomBrowser.h"
 
-#include <filesystem>
-#include <string>
-#include <system_error>
-
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/sizer.h>
@@ -13,6 +9,7 @@
 #include "platform/gui/modalDialog.h"
 #include "trevalo/commandIds.h"
 #include "trevalo/figureFolders.h"
+#include "trevalo/geomCoordSys.h"
 
 using namespace trevalo;
 
@@ -24,15 +21,6 @@ wxBEGIN_EVENT_TABLE(GeomBrowser, wxDialog)
   EVT_BUTTON(BrowseButtonId, GeomBrowser::onBrowse)
 wxEND_EVENT_TABLE()
 // clang-format on
-
-namespace {
-
-bool isFolder(const wxString& folder) {
-  std::error_code error;
-  return std::filesystem::is_directory(std::string(folder.fn_str()), error);
-}
-
-}  // namespace
 
 GeomBrowser::GeomBrowser(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style, const wxString& name)
@@ -73,23 +61,11 @@ void GeomBrowser::initControls() {
   scanFolders();
 }
 
-// Every preview starts from the same view: x -7..7, y -5..5, equal scaling,
-// no axes and no grid.
+// Every preview starts from the same view, with y from -5 to 5.
 void GeomBrowser::setupPreviewView() {
-  previewView->equalScaling = true;
-  previewView->SetMinSize(wxSize(700, 500));
-  previewView->doubleBuffered = true;
-  previewView->setAxesStyle(0);
-  previewView->setXAutoScale(false);
-  previewView->setYAutoScale(false);
-  previewView->setXTickUnit(1.0);
-  previewView->setYTickUnit(1.0);
-  previewView->setXmin(-7);
-  previewView->setXmax(7);
+  setFigureViewDefaults(*previewView);
   previewView->setYmin(-5);
   previewView->setYmax(5);
-  previewView->gridStyle = 0;
-  previewView->zoomKeysDisabled = false;
   previewView->updateView();
   previewView->Hide();
 }
@@ -124,7 +100,6 @@ void GeomBrowser::scanFolders() {
   categoryList->Clear();
   categoryList->Append(allCategoryName);
   for (const wxString& folder : searchFolders) {
-    if (!isFolder(folder)) continue;
     for (const wxString& path : figureFilesIn(folder))
       if (loadCandidate(path)) entries.emplace_back(figure.getTitle(), path, figure.getCategories());
   }

@@ -70,3 +70,18 @@ void GeomCoordSys::onDrawFigure(wxCommandEvent& event) {
   platform::setRasterMode(*dc, wxCOPY);
   figure->draw(*dc, 0, 0);
 }
+
+void trevalo::setFigureViewDefaults(coordSys& view) {
+  view.equalScaling = true;
+  view.SetMinSize(wxSize(700, 500));
+  view.doubleBuffered = true;
+  view.setAxesStyle(0);
+  view.setXAutoScale(false);
+  view.setYAutoScale(false);
+  view.setXTickUnit(1.0);
+  view.setYTickUnit(1.0);
+  view.setXmin(-7.0);
+  view.setXmax(7.0);
+  view.gridStyle = 0;
+  view.zoomKeysDisabled = false;
+}

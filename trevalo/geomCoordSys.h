@@ -47,3 +47,12 @@ class GeomCoordSys : public coordSys {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+namespace trevalo {
+
+// The view every figure starts from, in the main window and in the browser's
+// preview alike: x from -7 to 7 at equal scaling, ticks of 1, no axes, no
+// grid, zoom keys on, drawn through a buffer.
+void setFigureViewDefaults(coordSys& view);
+
+}  // namespace trevalo

@@ -94,21 +94,10 @@ void GeomFrame::initView() {
   descriptionText->SetFont(descriptionFont);
   SetMenuBar(menuBar);
 
-  view->equalScaling = true;
+  setFigureViewDefaults(*view);
   view->SetBackgroundColour(*wxWHITE);
-  view->SetMinSize(wxSize(700, 500));
-  view->doubleBuffered = true;
   // The view paints every pixel through its own buffer: nothing to erase.
   view->SetBackgroundStyle(wxBG_STYLE_PAINT);
-  view->setAxesStyle(0);
-  view->setXAutoScale(false);
-  view->setYAutoScale(false);
-  view->setXTickUnit(1.0);
-  view->setYTickUnit(1.0);
-  view->setXmin(-7.0);
-  view->setXmax(7.0);
-  view->gridStyle = gridOff;
-  view->zoomKeysDisabled = false;
 
   nextButton->SetFocus();
   previousButton->Disable();
@@ -140,12 +129,11 @@ void GeomFrame::doLayout() {
 }
 
 void GeomFrame::setDescription(const wxString& text) {
-  if (descriptionText) descriptionText->ChangeValue(text);
+  descriptionText->ChangeValue(text);
 }
 
 void GeomFrame::openFigure(const wxString& path) {
   geom_figure* figure = view->getFigure();
-  if (!figure) return;
   view->releaseGrab();
   if (!isFigureFile(path)) return;
   view->readGridProperties(defaultGridXml.utf8_string());

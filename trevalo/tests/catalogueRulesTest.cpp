@@ -1,6 +1,7 @@
 // The rules behind the figure browser's lists, without a display: byte order
 // of titles and category names, which figures a category holds, the category
-// rows, the search folders and the files taken from a folder.
+// rows, the search folders, the files taken from a folder and the box that
+// names the files skipped.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include "trevalo/figureFolders.h"
 #include "trevalo/geomFigureEntry.h"
+#include "trevalo/scanErrors.h"
 #include "trevalo/tests/figureFiles.h"
 
 namespace {
@@ -113,7 +115,8 @@ TEST(FigureFolders, TheProgramsFolderItsTheoremsAndTheDemonstrationFolderBesideI
 
 TEST(FigureFolders, RegularXmlFilesInByteOrderOfTheirNames) {
   trevalo::test::TemporaryFolder folder;
-  for (const char* name : {"b.xml", "A.XML", "a.xml", "c.Xml", "notes.txt", "xml", "sub/inner.xml"})
+  // ".xml" is all extension, "xml" has none.
+  for (const char* name : {"b.xml", "A.XML", "a.xml", "c.Xml", "notes.txt", "xml", ".xml", "sub/inner.xml"})
     folder.write(name, "<geomfigure/>");
   const auto root = folder.native();
   std::filesystem::create_directory(root / "folder.xml");
@@ -123,9 +126,50 @@ TEST(FigureFolders, RegularXmlFilesInByteOrderOfTheirNames) {
 
   const std::string base = folder.path().utf8_string();
   std::vector<std::string> expected;
-  for (const char* name : {"A.XML", "a.xml", "b.xml", "c.Xml", "link.xml"}) expected.push_back(base + name);
+  for (const char* name : {".xml", "A.XML", "a.xml", "b.xml", "c.Xml", "link.xml"}) expected.push_back(base + name);
   EXPECT_EQ(utf8(trevalo::figureFilesIn(folder.path())), expected);
   EXPECT_TRUE(trevalo::figureFilesIn(folder.path("missing")).empty());
+}
+
+// The errors of one scan, grouped by file in the order met; a file reported
+// in an earlier scan is left out, and each scan starts an empty log.
+TEST(ScanErrors, GroupedPerFileAndEachFileReportedOnce) {
+  using Files = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  const auto plain = [](const std::vector<trevalo::FigureFileErrors>& files) {
+    Files out;
+    for (const auto& file : files) out.push_back({file.path.utf8_string(), utf8(file.messages)});
+    return out;
+  };
+  trevalo::ReportedFigureFiles reported;
+  trevalo::ScanErrorLog log;
+  log.beginFile("/f/a.xml");
+  log.add("a1");
+  log.add("a2");
+  log.beginFile("/f/good.xml");
+  log.beginFile("/f/c.xml");
+  log.add("c1");
+  EXPECT_EQ(plain(log.takeNew(reported)), (Files{{"/f/a.xml", {"a1", "a2"}}, {"/f/c.xml", {"c1"}}}));
+
+  log.beginFile("/f/a.xml");
+  log.add("a1");
+  log.beginFile("/f/d.xml");
+  log.add("d1");
+  EXPECT_EQ(plain(log.takeNew(reported)), (Files{{"/f/d.xml", {"d1"}}}));
+  EXPECT_TRUE(log.takeNew(reported).empty());
+}
+
+TEST(ScanErrors, OneBoxNamesEachFileAndItsErrors) {
+  struct Case {
+    std::vector<trevalo::FigureFileErrors> files;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{{"/f/a.xml", {"Parse error at line 1"}}},
+       "This file is not a figure and is not listed:\n\n/f/a.xml\nParse error at line 1"},
+      {{{"/f/a.xml", {"a1", "a2"}}, {"/f/b.xml", {"b1"}}},
+       "These files are not figures and are not listed:\n\n/f/a.xml\na1\na2\n\n/f/b.xml\nb1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(trevalo::skippedFilesMessage(c.files).utf8_string(), c.text);
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ std::vector<std::string> libraryFiles() {
   return names;
 }
 
+// How far `p` lies from the infinite line through `a` and `b`.
+double distanceToLine(plotPoint p, plotPoint a, plotPoint b) {
+  return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+}
+
 // A library figure bound to a view of the default scale (50 pixels per unit,
 // x -7..7, y -5..5), shown at its first step or at its last.
 class LibraryFigure {
@@ -61,15 +66,10 @@ class LibraryFigure {
   // How far a point lies from the infinite line through a line's end points.
   double offLine(int point, int line) const {
     const geom_line& l = object<geom_line>(line);
-    const plotPoint a = l.getP1(), b = l.getP2(), p = at(point);
-    return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+    return distanceToLine(at(point), l.getP1(), l.getP2());
   }
   // How far a point lies from the infinite line through two points.
-  double offLineThrough(int point, int a, int b) const {
-    const plotPoint pa = at(a), pb = at(b), p = at(point);
-    return std::abs((pb.x - pa.x) * (p.y - pa.y) - (pb.y - pa.y) * (p.x - pa.x)) /
-           std::hypot(pb.x - pa.x, pb.y - pa.y);
-  }
+  double offLineThrough(int point, int a, int b) const { return distanceToLine(at(point), at(a), at(b)); }
   double offCircle(int point, int arc) const {
     const geom_arc& c = object<geom_arc>(arc);
     return std::abs(std::hypot(at(point).x - c.getCentre().x, at(point).y - c.getCentre().y) - c.getRadius());
