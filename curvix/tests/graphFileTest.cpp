@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include "curvix/commandIds.h"
 #include "curvix/tests/mainWindowFixture.h"
+#include "testing/commaDecimalLocale.h"
 
 namespace {
 
@@ -167,12 +167,8 @@ TEST_F(GraphFile, EachPartOfTheFileSetsItsPlaceInTheWindow) {
 }
 
 TEST_F(GraphFile, FileNumbersIgnoreACommaDecimalLocale) {
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  const char* locale = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8"}) {
-    if ((locale = std::setlocale(LC_ALL, name))) break;
-  }
-  ASSERT_NE(locale, nullptr) << "no comma-decimal locale is installed; scripts/install-deps.sh generates one";
+  const wxtest::commaDecimalLocale comma;
+  ASSERT_TRUE(comma.installed()) << "no comma-decimal locale is installed; scripts/install-deps.sh generates one";
   GraphFrame& f = open(
       "<equation><min>0.5</min>y = 1.5x</equation>"
       "<tooloptions><definiteintegral><start>0.25</start></definiteintegral>"
@@ -185,7 +181,6 @@ TEST_F(GraphFile, FileNumbersIgnoreACommaDecimalLocale) {
   f.drawSlowly = false;
   plotEntry(f, 0);
   EXPECT_EQ(rowLabels(f), Labels{"y = 1.5x {x>0.5}"});
-  std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST_F(GraphFile, PickingAnEntryFillsTheDomainFields) {
