@@ -16,6 +16,7 @@
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
 #include "figure/tests/fakeFigureView.h"
+#include "trevalo/tests/drawnLabels.h"
 #include "trevalo/figureFolders.h"
 
 namespace {
@@ -514,6 +515,38 @@ TEST(TheoremFigures, NoTwoLabelsAreWrittenOverEachOther) {
                           << b->getId() << " meet at (" << at.x << ", " << at.y << ")";
         }
     } while (figure.nextStep());
+  }
+}
+
+// Labels and texts are read where the view of the default scale draws them,
+// measured with the fixed text measure. A label may touch its own point's
+// disc (it is placed beside it) but no other point, label or text, and a
+// line's label stays off its line. This holds at every step as the file gives
+// it, and at the last step after each of the figure's scripted drags, at the
+// place the drag ends: the scripts drive the points to the far shapes a
+// teacher shows (obtuse, thin, turned past half a turn), and a label may
+// cross another on the way there. A drag that puts two shown points within
+// 20 pixels of each other (a point pushed onto its limit, where it meets
+// another) collapses the figure; their labels cannot be apart there, and that
+// place is not checked.
+TEST(TheoremFigures, NoLabelOrTextLiesOnAnotherOrOnAPoint) {
+  const auto expectClear = [](const geom_figure& figure, const std::string& when) {
+    for (const std::string& overlap : trevalo::test::labelOverlaps(figure)) ADD_FAILURE() << when << ": " << overlap;
+  };
+  for (const FigureCase& c : figureCases) {
+    SCOPED_TRACE(c.file);
+    LibraryFigure f(c.file, LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(f.loaded);
+    do {
+      expectClear(f.figure, "step " + std::to_string(f.figure.getCurrentStepIndex()));
+    } while (f.figure.nextStep());
+    for (const Drag& d : c.drags) {
+      f.drag(d.point, d.x, d.y);
+      if (testing::Test::HasFatalFailure()) return;
+      if (trevalo::test::closestPoints(f.figure) < 20) continue;
+      expectClear(f.figure, "after dragging " + std::to_string(d.point) + " to (" + std::to_string(d.x) + ", " +
+                                std::to_string(d.y) + ")");
+    }
   }
 }
 
