@@ -74,17 +74,13 @@ inline bool crosses(const wxRect& box, wxPoint from, wxPoint to) {
          clip(dy, box.y + box.height - from.y);
 }
 
-// The least distance in pixels between two drawn points, or a large number.
-inline double closestPoints(const geom_figure& figure) {
-  const std::vector<drawnObject> drawn = drawnObjects(figure);
-  double closest = 1e9;
-  for (std::size_t i = 0; i < drawn.size(); ++i)
-    for (std::size_t k = i + 1; k < drawn.size(); ++k)
-      if (drawn[i].disc && drawn[k].disc) {
-        const wxPoint a = drawn[i].disc->GetPosition(), b = drawn[k].disc->GetPosition();
-        closest = std::min(closest, std::hypot(a.x - b.x, a.y - b.y));
-      }
-  return closest;
+// Points this close cannot keep their labels apart.
+constexpr int crowdedPixels = 20;
+
+inline bool crowded(const drawnObject& a, const drawnObject& b) {
+  if (!a.disc || !b.disc) return false;
+  const wxPoint p = a.disc->GetPosition(), q = b.disc->GetPosition();
+  return std::hypot(p.x - q.x, p.y - q.y) < crowdedPixels;
 }
 
 inline std::string describe(const geom_obj& object) {
@@ -92,7 +88,8 @@ inline std::string describe(const geom_obj& object) {
 }
 
 // Every label or text lying on another's, on a point other than its own, or
-// a line's name lying on the line, one sentence each.
+// a line's name lying on the line, one sentence each. Of two points closer
+// than crowdedPixels, the labels may meet each other and the other point.
 inline std::vector<std::string> labelOverlaps(const geom_figure& figure) {
   const std::vector<drawnObject> drawn = drawnObjects(figure);
   std::vector<std::string> found;
@@ -101,6 +98,7 @@ inline std::vector<std::string> labelOverlaps(const geom_figure& figure) {
     if (!a.label) continue;
     for (std::size_t k = 0; k < drawn.size(); ++k) {
       const drawnObject& b = drawn[k];
+      if (crowded(a, b)) continue;
       if (k > i && b.label && overlap(*a.label, *b.label))
         found.push_back("the labels of " + describe(*a.object) + " and " + describe(*b.object) + " overlap");
       if (k != i && b.disc && overlap(*a.label, *b.disc))

@@ -140,6 +140,8 @@ const FigureCase figureCases[] = {
      [](const LibraryFigure& f) {
        EXPECT_NEAR(f.degrees(8), f.degrees(9), degreesNear);
        EXPECT_NEAR(f.length(11), f.length(12), near);
+       EXPECT_NEAR(f.value(17), f.value(18), near);
+       EXPECT_NEAR(f.value(17), f.length(11), near);
        EXPECT_LT(f.offLine(10, 6), near);
        const geom_line& ray = f.object<geom_line>(6);
        const double along = (f.at(10).x - ray.getP1().x) * (ray.getP2().x - ray.getP1().x) +
@@ -164,19 +166,22 @@ const FigureCase figureCases[] = {
        EXPECT_LT(f.offLineThrough(15, 3, 16), near);
      }},
     {"chords.xml",
-     {{3, -0.5, 0.8}, {4, -2.5, -2.0}, {8, 1.5, 2.6}, {1, 0.0, -0.2}},
+     // P is pushed close to the circle, where two of the pieces are short.
+     {{3, -0.5, 0.8}, {4, -2.5, -2.0}, {10, 1.5, 2.6}, {3, 2.5, -2.1}, {1, 0.0, -0.2}},
      [](const LibraryFigure& f) {
-       EXPECT_NEAR(f.value(12), f.value(13), 1e-8);
-       EXPECT_NEAR(f.value(12), f.value(26), 1e-8);
+       EXPECT_NEAR(f.value(8) * f.value(9), f.value(16), 1e-8);
+       EXPECT_NEAR(f.value(14) * f.value(15), f.value(17), 1e-8);
+       EXPECT_NEAR(f.value(16), f.value(17), 1e-8);
+       EXPECT_NEAR(f.value(16), f.value(30), 1e-8);
        EXPECT_LT(f.offLineThrough(5, 4, 3), near);
-       EXPECT_LT(f.offLineThrough(9, 8, 3), near);
-       for (int point : {22, 23}) {
+       EXPECT_LT(f.offLineThrough(11, 10, 3), near);
+       for (int point : {26, 27}) {
          EXPECT_LT(f.offCircle(point, 2), near) << point;
-         EXPECT_LT(f.offLine(point, 21), near) << point;
+         EXPECT_LT(f.offLine(point, 25), near) << point;
        }
-       EXPECT_GT(f.distance(22, 23), 0.1);
-       EXPECT_NEAR(f.degrees(16), f.degrees(17), degreesNear);
-       EXPECT_NEAR(f.degrees(18), f.degrees(19), degreesNear);
+       EXPECT_GT(f.distance(26, 27), 0.1);
+       EXPECT_NEAR(f.degrees(20), f.degrees(21), degreesNear);
+       EXPECT_NEAR(f.degrees(22), f.degrees(23), degreesNear);
      }},
     {"circumcentre.xml",
      // The last drag makes the angle at C obtuse: O leaves the triangle.
@@ -212,7 +217,7 @@ const FigureCase figureCases[] = {
        EXPECT_NEAR(f.degrees(20), 2 * f.degrees(14), degreesNear);
        EXPECT_NEAR(f.value(21), f.degrees(19), degreesNear);
        EXPECT_NEAR(f.value(22), f.degrees(20), degreesNear);
-       for (int point : {4, 5, 6}) EXPECT_LT(f.offCircle(point, 3), near) << point;
+       for (int point : {2, 4, 5, 6}) EXPECT_LT(f.offCircle(point, 3), near) << point;
      }},
     {"exterior-angle.xml",
      {{1, -5.0, -1.5}, {3, 0.5, 3.0}, {2, 2.5, -2.8}},
@@ -277,17 +282,20 @@ const FigureCase figureCases[] = {
      [](const LibraryFigure& f) {
        EXPECT_NEAR(f.length(4), 4, near);
        EXPECT_NEAR(f.distance(3, 7), 2, near);
-       EXPECT_NEAR(f.value(10), 0.5, 1e-9);
+       EXPECT_NEAR(f.value(10), 2, 1e-9);
+       EXPECT_NEAR(f.value(11), 0.5, 1e-9);
        EXPECT_LT(f.offLine(5, 1), near);
        EXPECT_LT(f.offLine(6, 2), near);
-       EXPECT_LT(f.offCircle(7, 11), near);
+       EXPECT_LT(f.offCircle(7, 12), near);
      }},
     {"morley.xml",
-     {{1, -4.5, -1.5}, {2, 4.2, -2.0}, {3, 0.5, 3.4}},
+     // Last, C is pulled down towards AB: a thin triangle.
+     {{1, -4.5, -1.5}, {2, 4.2, -2.0}, {3, 0.5, 3.4}, {3, 0.5, -0.8}},
      [](const LibraryFigure& f) {
        EXPECT_NEAR(f.distance(28, 29), f.distance(29, 30), 1e-8);
        EXPECT_NEAR(f.distance(28, 29), f.distance(30, 28), 1e-8);
        for (int angle : {34, 35, 36}) EXPECT_NEAR(f.degrees(angle), 60, degreesNear) << angle;
+       for (int text : {37, 38, 39}) EXPECT_NEAR(f.value(text), 60, degreesNear) << text;
        for (int corner : {11, 18, 25}) {
          EXPECT_NEAR(f.degrees(corner), f.degrees(corner + 1), degreesNear) << corner;
          EXPECT_NEAR(f.degrees(corner), f.degrees(corner + 2), degreesNear) << corner;
@@ -525,10 +533,10 @@ TEST(TheoremFigures, NoTwoLabelsAreWrittenOverEachOther) {
 // it, and at the last step after each of the figure's scripted drags, at the
 // place the drag ends: the scripts drive the points to the far shapes a
 // teacher shows (obtuse, thin, turned past half a turn), and a label may
-// cross another on the way there. A drag that puts two shown points within
-// 20 pixels of each other (a point pushed onto its limit, where it meets
-// another) collapses the figure; their labels cannot be apart there, and that
-// place is not checked.
+// cross another on the way there. Two shown points within 20 pixels of each
+// other (a point snapped onto a corner, or pushed to the end of its locus
+// where another point is) cannot keep their labels apart: those two labels
+// may meet each other and the other's point.
 TEST(TheoremFigures, NoLabelOrTextLiesOnAnotherOrOnAPoint) {
   const auto expectClear = [](const geom_figure& figure, const std::string& when) {
     for (const std::string& overlap : trevalo::test::labelOverlaps(figure)) ADD_FAILURE() << when << ": " << overlap;
@@ -543,7 +551,6 @@ TEST(TheoremFigures, NoLabelOrTextLiesOnAnotherOrOnAPoint) {
     for (const Drag& d : c.drags) {
       f.drag(d.point, d.x, d.y);
       if (testing::Test::HasFatalFailure()) return;
-      if (trevalo::test::closestPoints(f.figure) < 20) continue;
       expectClear(f.figure, "after dragging " + std::to_string(d.point) + " to (" + std::to_string(d.x) + ", " +
                                 std::to_string(d.y) + ")");
     }
