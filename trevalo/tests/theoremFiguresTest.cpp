@@ -3,7 +3,10 @@
 // drag the theorem it shows checked against the geometry.
 
 #include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,11 +90,13 @@ class LibraryFigure {
   // As the view drags: the object under the mouse at the point's place is
   // grabbed, then the mouse moves to (x, y) in ten motions, each a drag and
   // an update of the whole figure.
-  void drag(int id, double x, double y) {
-    const plotPoint start = at(id);
+  void drag(int id, double x, double y) { dragFrom(at(id), id, x, y); }
+
+  // The same, with the mouse pressed at `start` on object `id`.
+  void dragFrom(plotPoint start, int id, double x, double y) {
     geom_obj* grabbed = figure.hitTest(start.x, start.y, view.toWorldLengthX(2));
-    ASSERT_NE(grabbed, nullptr) << "nothing to grab at point " << id;
-    ASSERT_EQ(grabbed->getId(), id) << "another object is grabbed at point " << id;
+    ASSERT_NE(grabbed, nullptr) << "nothing to grab at object " << id;
+    ASSERT_EQ(grabbed->getId(), id) << "another object is grabbed at object " << id;
     plotPoint mouse = start;
     for (int i = 1; i <= 10; ++i) {
       const plotPoint next{start.x + (x - start.x) * i / 10, start.y + (y - start.y) * i / 10};
@@ -553,6 +558,229 @@ TEST(TheoremFigures, NoLabelOrTextLiesOnAnotherOrOnAPoint) {
       if (testing::Test::HasFatalFailure()) return;
       expectClear(f.figure, "after dragging " + std::to_string(d.point) + " to (" + std::to_string(d.x) + ", " +
                                 std::to_string(d.y) + ")");
+    }
+  }
+}
+
+// What a step's "Drag X" sentence says the drag does.
+enum class dragEffect {
+  follows,  // the point goes where the mouse takes it
+  moves,    // the point moves, held by its construction
+  staysOn,  // the point moves and stays on the line or circle `on`
+  movesCircle,    // the circle `on` moves by the drag, its size kept
+  resizesCircle,  // the circle `on` grows, its centre kept
+};
+
+struct Instruction {
+  const char* file;
+  int step;
+  const char* says;  // the words of the step's description that give the instruction
+  int dragged;       // a point, or for a circle's drag the circle itself
+  dragEffect effect;
+  int on = 0;
+  // How far the mouse moves; along the line a point stays on, outward from
+  // the centre of a circle that is dragged, by as much.
+  plotPoint by{0.4, 0.3};
+};
+
+using enum dragEffect;
+
+// Every "drag" of every step, with what its sentence says the drag does.
+const Instruction instructions[] = {
+    {"alternate-segment.xml", 0, "Drag A to move the tangent around the circle", 2, follows},
+    {"alternate-segment.xml", 0, "drag O to move the circle", 1, movesCircle, 3},
+    {"alternate-segment.xml", 1, "Drag B around the circle", 6, staysOn, 3},
+    {"alternate-segment.xml", 2, "Drag C along it", 11, staysOn, 10},
+    {"alternate-segment.xml", 3, "Drag A and B to check it", 2, follows},
+    {"angle-bisector-theorem.xml", 0, "Drag its corners to change it", 1, follows},
+    {"angle-bisector-theorem.xml", 3, "Drag the corners and check", 3, follows},
+    {"angle-bisector.xml", 0, "Drag V, A and B to change it", 1, follows},
+    {"angle-bisector.xml", 2, "Drag P along the bisector", 10, staysOn, 6},
+    {"angle-sum-triangle.xml", 0, "Drag its corners A, B and C to give it any shape you like", 3, follows},
+    {"centroid.xml", 0, "Drag its corners to change it", 1, follows},
+    {"centroid.xml", 5, "Drag a corner and check", 2, follows},
+    {"chords.xml", 0, "Drag P;", 3, follows},
+    {"chords.xml", 0, "drag O or the circle to move or resize the circle", 1, movesCircle, 2},
+    {"chords.xml", 0, "drag O or the circle to move or resize the circle", 2, resizesCircle, 2},
+    {"chords.xml", 1, "Drag A around the circle to turn the chord", 4, staysOn, 2},
+    {"chords.xml", 2, "Drag C to turn it", 10, staysOn, 2},
+    {"chords.xml", 3, "Drag P, A and C", 3, follows},
+    {"chords.xml", 5, "Drag H to turn a third chord EF through P", 24, follows},
+    {"circumcentre.xml", 0, "Drag its corners to change it", 1, follows},
+    {"circumcentre.xml", 3, "Drag the corners and compare the three lengths", 2, follows},
+    {"circumcentre.xml", 5, "Drag C until the angle at C is larger than 90", 3, follows},
+    {"circumcentre.xml", 5, "Drag the circle to make the whole triangle bigger", 29, resizesCircle, 29},
+    {"common-tangents.xml", 0, "Drag the centres to move them", 1, movesCircle, 2},
+    {"common-tangents.xml", 0, "drag a circle to change its size", 4, resizesCircle, 4},
+    {"common-tangents.xml", 2, "Drag the circles and check", 2, resizesCircle, 2},
+    {"cyclic-quadrilateral.xml", 0, "Drag A, B, C and D along the circle", 2, staysOn, 3},
+    {"cyclic-quadrilateral.xml", 0, "Drag A, B, C and D along the circle", 6, staysOn, 3},
+    {"cyclic-quadrilateral.xml", 0, "drag O to move the circle with its points", 1, movesCircle, 3},
+    {"cyclic-quadrilateral.xml", 0, "drag the circle to change its size", 3, resizesCircle, 3},
+    {"cyclic-quadrilateral.xml", 2, "Drag the corners and watch both sums", 5, staysOn, 3},
+    {"exterior-angle.xml", 2, "Drag the corners", 1, follows},
+    {"hexagon.xml", 0, "Drag A to turn the hexagon or change its size", 2, follows},
+    {"hexagon.xml", 0, "drag O to move it", 1, movesCircle, 3},
+    {"hexagon.xml", 3, "X jumps to the corner nearest to where you drag it", 29, moves, 0, {2.8, 0.8}},
+    {"incentre.xml", 0, "Drag its corners to change it", 1, follows},
+    {"incentre.xml", 4, "Drag the corners to check", 2, follows},
+    {"inscribed-angle.xml", 0, "Drag A and B along the circle to change the orange arc AB", 4, staysOn, 2},
+    {"inscribed-angle.xml", 0, "drag O to move the circle", 1, movesCircle, 2},
+    {"inscribed-angle.xml", 1, "Drag C:", 6, staysOn, 2},
+    {"inscribed-angle.xml", 3, "Drag A, B or C to check it", 5, staysOn, 2},
+    {"intercept-theorem.xml", 0, "Drag S, A and B", 1, follows},
+    {"intercept-theorem.xml", 1, "You can drag A' and B' as well", 7, moves},
+    {"intercept-theorem.xml", 2, "Drag the points", 3, follows},
+    {"intercept-theorem.xml", 3, "drag it along", 13, staysOn, 6},
+    {"isosceles.xml", 0, "Drag A, B and C", 1, follows},
+    {"isosceles.xml", 3, "Drag P:", 14, follows},
+    {"ladder.xml", 0, "Drag A or B and watch the ladder slide", 5, staysOn, 1},
+    {"ladder.xml", 0, "Drag A or B and watch the ladder slide", 6, staysOn, 2},
+    {"morley.xml", 0, "Drag its corners to change it", 1, follows},
+    {"orthocentre.xml", 0, "Drag its corners to change it", 2, follows},
+    {"orthocentre.xml", 4, "Drag A until the angle at A is larger than 90", 1, follows},
+    {"parallel-lines.xml", 0, "Drag P or Q to turn both lines", 1, follows},
+    {"parallel-lines.xml", 0, "and R to move the lower one", 4, follows},
+    {"parallel-lines.xml", 1, "Drag the two red points on it to move and turn it", 7, follows},
+    {"parallelogram.xml", 0, "Drag the corners:", 1, follows},
+    {"parallelogram.xml", 1, "Drag the corners and watch them", 2, follows},
+    {"perpendicular-bisector.xml", 0, "Drag them anywhere", 1, follows},
+    {"perpendicular-bisector.xml", 2, "Drag it along the line", 8, staysOn, 5},
+    {"pythagoras.xml", 0, "Drag A, B and C to change the triangle", 2, follows},
+    {"pythagoras.xml", 4, "Drag the corners and add up the numbers", 1, follows},
+    {"quadrilateral-angles.xml", 0, "Drag its corners", 1, follows},
+    {"rhombus.xml", 0, "Drag A, B and D", 1, follows},
+    {"rhombus.xml", 0, "Drag A, B and D", 4, staysOn, 3},
+    {"rotation.xml", 0, "Drag them", 7, follows},
+    {"rotation.xml", 1, "Drag D or E to change it", 9, moves},
+    {"same-segment.xml", 0, "Drag A and B along the circle", 3, staysOn, 1},
+    {"same-segment.xml", 0, "drag O to move the circle", 2, movesCircle, 1},
+    {"same-segment.xml", 0, "drag the circle to make it bigger", 1, resizesCircle, 1},
+    {"same-segment.xml", 2, "Drag C and D along it", 10, staysOn, 1},
+    {"shortest-path.xml", 0, "Drag Q along it", 6, staysOn, 3},
+    {"shortest-path.xml", 0, "You can also drag A, B and the two red points", 4, follows},
+    {"tangent-kite.xml", 0, "Drag B along the circle", 4, staysOn, 3},
+    {"tangent-kite.xml", 0, "drag A to change the size of the circle", 2, resizesCircle, 3},
+    {"tangent-kite.xml", 0, "drag O to move it", 1, movesCircle, 3},
+    {"tangent-kite.xml", 1, "You can drag Q too", 7, follows},
+    {"tangents.xml", 0, "Drag P around", 3, follows},
+    {"tangents.xml", 0, "drag O to move the circle", 1, movesCircle, 2},
+    {"tangents.xml", 0, "drag the circle to resize it", 2, resizesCircle, 2},
+    {"tangents.xml", 3, "Drag P and watch the lengths", 3, follows},
+    {"thales.xml", 2, "Drag C around the circle", 6, staysOn, 3},
+    {"thales.xml", 2, "or drag A or B", 1, follows},
+    {"thales.xml", 4, "Drag D around", 18, moves},
+};
+
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// The library says "drag" only where a row above says what that drag does.
+TEST(TheoremFigures, EveryDragInstructionIsListedWithItsEffect) {
+  for (const std::string& file : libraryFiles()) {
+    SCOPED_TRACE(file);
+    LibraryFigure f(file, LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(f.loaded);
+    for (int step = 0; step < f.figure.getStepCount(); ++step) {
+      ASSERT_TRUE(f.figure.gotoStep(step));
+      const std::string description = f.figure.stepDescription().utf8_string();
+      std::vector<std::pair<std::size_t, std::size_t>> listed;
+      for (const Instruction& row : instructions) {
+        if (row.file != file || row.step != step) continue;
+        const std::size_t at = description.find(row.says);
+        EXPECT_NE(at, std::string::npos) << "step " << step << " no longer says \"" << row.says << "\"";
+        if (at != std::string::npos) listed.emplace_back(at, at + std::string_view(row.says).size());
+      }
+      const std::string lower = lowerCase(description);
+      for (std::size_t at = lower.find("drag"); at != std::string::npos; at = lower.find("drag", at + 1)) {
+        const bool covered =
+            std::any_of(listed.begin(), listed.end(), [&](auto span) { return span.first <= at && at < span.second; });
+        EXPECT_TRUE(covered) << "step " << step << ": no row for \"" << description.substr(at, 40) << "...\"";
+      }
+    }
+  }
+}
+
+// A place on the circle where a press grabs the circle rather than a point.
+std::optional<plotPoint> grabPlaceOn(const LibraryFigure& f, int circle) {
+  const geom_arc& c = f.object<geom_arc>(circle);
+  for (int degrees = 0; degrees < 360; degrees += 5) {
+    const plotPoint p{c.getCentre().x + c.getRadius() * std::cos(degrees * pi / 180),
+                      c.getCentre().y + c.getRadius() * std::sin(degrees * pi / 180)};
+    const geom_obj* hit = f.figure.hitTest(p.x, p.y, f.view.toWorldLengthX(2));
+    if (hit && hit->getId() == circle) return p;
+  }
+  return std::nullopt;
+}
+
+TEST(TheoremFigures, EachDragDoesWhatItsInstructionSays) {
+  for (const Instruction& row : instructions) {
+    SCOPED_TRACE(testing::Message() << row.file << " step " << row.step << ": \"" << row.says << "\", object "
+                                    << row.dragged);
+    LibraryFigure f(row.file, LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(f.loaded);
+    ASSERT_TRUE(f.figure.gotoStep(row.step));
+    const bool circleDragged = row.dragged == row.on;
+    plotPoint start{}, mouse{};
+    if (circleDragged) {
+      const std::optional<plotPoint> place = grabPlaceOn(f, row.on);
+      ASSERT_TRUE(place) << "the circle cannot be grabbed";
+      start = *place;
+      const plotPoint centre = f.object<geom_arc>(row.on).getCentre();
+      const double out = std::hypot(row.by.x, row.by.y) / std::hypot(start.x - centre.x, start.y - centre.y);
+      mouse = {start.x + (start.x - centre.x) * out, start.y + (start.y - centre.y) * out};
+    } else if (const auto* line = dynamic_cast<const geom_line*>(f.figure.findObject(row.on))) {
+      // Along the line, as the sentence asks (a magnetic point comes loose
+      // when pulled far off it), two pixels beside it as a hand would.
+      start = f.at(row.dragged);
+      const double dx = line->getP2().x - line->getP1().x, dy = line->getP2().y - line->getP1().y;
+      const double along = std::hypot(row.by.x, row.by.y) / std::hypot(dx, dy);
+      const double beside = f.view.toWorldLengthX(2) / std::hypot(dx, dy);
+      mouse = {start.x + dx * along - dy * beside, start.y + dy * along + dx * beside};
+    } else {
+      start = f.at(row.dragged);
+      mouse = {start.x + row.by.x, start.y + row.by.y};
+    }
+    plotPoint centreBefore{};
+    double radiusBefore = 0;
+    if (row.effect == movesCircle || row.effect == resizesCircle) {
+      centreBefore = f.object<geom_arc>(row.on).getCentre();
+      radiusBefore = f.object<geom_arc>(row.on).getRadius();
+    }
+    f.dragFrom(start, row.dragged, mouse.x, mouse.y);
+    if (testing::Test::HasFatalFailure()) continue;
+
+    switch (row.effect) {
+      case follows:
+        EXPECT_NEAR(f.at(row.dragged).x, mouse.x, near);
+        EXPECT_NEAR(f.at(row.dragged).y, mouse.y, near);
+        break;
+      case moves:
+        EXPECT_GT(std::hypot(f.at(row.dragged).x - start.x, f.at(row.dragged).y - start.y), 0.01);
+        break;
+      case staysOn:
+        EXPECT_GT(std::hypot(f.at(row.dragged).x - start.x, f.at(row.dragged).y - start.y), 0.01);
+        if (dynamic_cast<const geom_arc*>(f.figure.findObject(row.on)))
+          EXPECT_LT(f.offCircle(row.dragged, row.on), near);
+        else
+          EXPECT_LT(f.offLine(row.dragged, row.on), near);
+        break;
+      case movesCircle: {
+        const geom_arc& circle = f.object<geom_arc>(row.on);
+        EXPECT_NEAR(circle.getCentre().x - centreBefore.x, mouse.x - start.x, 1e-9) << "the circle moves with O";
+        EXPECT_NEAR(circle.getCentre().y - centreBefore.y, mouse.y - start.y, 1e-9) << "the circle moves with O";
+        EXPECT_NEAR(circle.getRadius(), radiusBefore, 1e-9) << "its size kept";
+        break;
+      }
+      case resizesCircle: {
+        const geom_arc& circle = f.object<geom_arc>(row.on);
+        EXPECT_NEAR(circle.getCentre().x, centreBefore.x, 1e-9) << "its centre kept";
+        EXPECT_NEAR(circle.getCentre().y, centreBefore.y, 1e-9) << "its centre kept";
+        EXPECT_GT(circle.getRadius(), radiusBefore + 0.01) << "the circle grows";
+        break;
+      }
     }
   }
 }
