@@ -534,7 +534,7 @@ TEST(TheoremFigures, NoTwoLabelsAreWrittenOverEachOther) {
 // Labels and texts are read where the view of the default scale draws them,
 // measured with the fixed text measure. A label may touch its own point's
 // disc (it is placed beside it) but no other point, label or text, and a
-// line's label stays off its line. This holds at every step as the file gives
+// line that shows its name keeps it off the line. This holds at every step as the file gives
 // it, and at the last step after each of the figure's scripted drags, at the
 // place the drag ends: the scripts drive the points to the far shapes a
 // teacher shows (obtuse, thin, turned past half a turn), and a label may
