@@ -146,6 +146,9 @@ geom_obj* geom_figure::hitTest(double x, double y, double tolerance) const {
   geom_obj* result = nullptr;
   for (const auto& object : objects) {
     if (!object->appearance.visible || !object->appearance.cangrab || !range.holds(object->getId())) continue;
+    // An object without a colour draws nothing of itself (a point's label is
+    // no handle), so nothing of it can be grabbed either.
+    if (!object->appearance.colour.IsOk()) continue;
     if (!object->hitTest(x, y, tolerance)) continue;
     // Points win over everything else.
     if (isType(*object, objectType::point) || !result || !isType(*result, objectType::point)) result = object.get();

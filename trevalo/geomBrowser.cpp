@@ -58,6 +58,7 @@ void GeomBrowser::initControls() {
   figureList->SetMinSize(wxSize(-1, previewHeight));
   previewWindow->SetMinSize(wxSize(previewWidth, previewHeight));
   previewWindow->Bind(wxEVT_PAINT, &GeomBrowser::onPreviewPaint, this);
+  categoryList->Bind(wxEVT_LEFT_DOWN, &GeomBrowser::onCategoryClicked, this);
   scanFolders();
 }
 
@@ -157,6 +158,16 @@ void GeomBrowser::showPreview(const GeomFigureEntry& entry) {
 void GeomBrowser::onCategorySelected(wxCommandEvent&) {
   const int row = categoryList->GetSelection();
   if (row != wxNOT_FOUND) showCategory(categoryList->GetString(static_cast<unsigned>(row)));
+}
+
+// The toolkit sends no selection event for the row already selected; a click
+// on it shows its category afresh all the same. Other rows are left to the
+// selection event.
+void GeomBrowser::onCategoryClicked(wxMouseEvent& event) {
+  event.Skip();
+  const int row = categoryList->HitTest(event.GetPosition());
+  if (row != wxNOT_FOUND && row == categoryList->GetSelection())
+    showCategory(categoryList->GetString(static_cast<unsigned>(row)));
 }
 
 void GeomBrowser::onFigureSelected(wxCommandEvent&) {

@@ -72,6 +72,7 @@ class GeomBrowser : public wxDialog {
   void reportSkippedFiles();
 
   void onCategorySelected(wxCommandEvent& event);
+  void onCategoryClicked(wxMouseEvent& event);
   void onFigureSelected(wxCommandEvent& event);
   void onFigureActivated(wxCommandEvent& event);
   void onBrowse(wxCommandEvent& event);

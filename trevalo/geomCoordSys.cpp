@@ -33,6 +33,9 @@ void GeomCoordSys::releaseGrab() {
 }
 
 void GeomCoordSys::onLeftDown(wxMouseEvent& event) {
+  // The event stops here, so the toolkit does not focus the view on its own:
+  // a click on the figure is what sends the zoom keys to it.
+  SetFocus();
   const plotPoint at = toWorld(event.GetPosition());
   lastX = at.x;
   lastY = at.y;
@@ -84,4 +87,5 @@ void trevalo::setFigureViewDefaults(coordSys& view) {
   view.setXmax(7.0);
   view.gridStyle = 0;
   view.zoomKeysDisabled = false;
+  view.setDefaultView(view.getView());
 }

@@ -52,7 +52,7 @@ namespace trevalo {
 
 // The view every figure starts from, in the main window and in the browser's
 // preview alike: x from -7 to 7 at equal scaling, ticks of 1, no axes, no
-// grid, zoom keys on, drawn through a buffer.
+// grid, zoom keys on, drawn through a buffer; F4 comes back to it.
 void setFigureViewDefaults(coordSys& view);
 
 }  // namespace trevalo

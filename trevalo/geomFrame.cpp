@@ -1,5 +1,7 @@
 #include "trevalo/geomFrame.h"
 
+#include <unistd.h>
+
 #include <wx/app.h>
 #include <wx/font.h>
 #include <wx/settings.h>
@@ -38,10 +40,19 @@ constexpr int rectangularGrid = 3;
 wxString windowTitle(const geom_figure& figure) { return "Trevalo - " + figure.getTitle(); }
 
 // Read apart from the figure shown, so that a file that is no figure changes
-// nothing there. Its errors are reported as any reader error is.
+// nothing there. Its errors are reported as any reader error is; a file that
+// reads without error yet holds no figure is said in the reader's own box,
+// and a file that cannot be opened is left to the file layer's report.
 bool isFigureFile(const wxString& path) {
   geom_figure probe;
-  return probe.loadFile(path);
+  std::vector<wxString> errors;
+  probe.setErrorReporter([&errors](const wxString& message) { errors.push_back(message); });
+  const bool figure = probe.loadFile(path);
+  probe.setErrorReporter(nullptr);
+  if (figure) return true;
+  if (errors.empty() && access(path.fn_str(), R_OK) == 0) errors.push_back(path + " holds no figure");
+  for (const wxString& message : errors) probe.reportError(message);
+  return false;
 }
 
 }  // namespace
@@ -139,6 +150,10 @@ void GeomFrame::openFigure(const wxString& path) {
   view->readGridProperties(defaultGridXml.utf8_string());
   view->gridStyle = menuBar->IsChecked(ShowGridCommand) ? rectangularGrid : gridOff;
   figure->loadFile(path);
+  // The file may bring a range of its own: F4 comes back to the view the
+  // figure opens with, and F3 starts from it.
+  view->setDefaultView(view->getView());
+  view->clearZoomHistory();
   figure->showFirstStep();
   SetTitle(windowTitle(*figure));
   showStep();

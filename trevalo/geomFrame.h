@@ -26,7 +26,8 @@ class GeomFrame : public wxFrame {
   GeomFrame& operator=(const GeomFrame&) = delete;
 
   // Loads a figure file and shows its first step. A file that is no figure
-  // leaves the figure shown, its title and its grid as they were.
+  // leaves the figure shown, its title and its grid as they were, and a box
+  // says why.
   void openFigure(const wxString& path);
   void setDescription(const wxString& text);
 

@@ -207,27 +207,40 @@ TEST_F(MainFrame, EachFigureStartsFromTheDefaultView) {
   frame->openFigure(files.write("own.xml", figureText("Own", {}, 1, "<point x='0' y='0'/>", ownRange)));
   EXPECT_EQ(frame->view->getXmin(), -3.0);
   EXPECT_EQ(frame->view->getAxesStyle(), 3);
+  // The default view (F4) is the one the figure opened with.
+  frame->view->setView(-20, 20, -20, 20);
+  frame->view->defaultZoom();
+  EXPECT_EQ(frame->view->getXmin(), -3.0);
+  EXPECT_EQ(frame->view->getXmax(), 3.0);
   frame->openFigure(files.write("plain.xml", figureText("Plain", {}, 1)));
   EXPECT_EQ(frame->view->getXmin(), -7.0);
   EXPECT_EQ(frame->view->getAxesStyle(), 0);
+  frame->view->setView(-20, 20, -20, 20);
+  frame->view->defaultZoom();
+  EXPECT_EQ(frame->view->getXmin(), -7.0);
+  EXPECT_EQ(frame->view->getXmax(), 7.0);
 }
 
 // A file that is no figure, opened after a good one, changes nothing: the
-// figure, its step, the title and the grid stay, and only a malformed file
-// says why.
+// figure, its step, the title and the grid stay. One box says why, naming a
+// file that reads well but holds no figure; a file that cannot be opened is
+// the file layer's to report.
 TEST_F(MainFrame, AFileThatIsNoFigureLeavesTheFigureShown) {
   struct Case {
     const char* name;
     std::string text;  // empty: the file does not exist
     std::size_t boxes;
+    bool holdsNoFigure;  // the box names the file
   };
   const Case cases[] = {
-      {"malformed", "<geomfigure title='Broken'><point x='1'", 1},
+      {"malformed", "<geomfigure title='Broken'><point x='1'", 1, false},
       {"no objects, a grid of its own",
        "<geomfigure title='Empty'><gridProperties><gridStyle>4</gridStyle><xmin>-2</xmin></gridProperties>"
        "</geomfigure>",
-       0},
-      {"missing", "", 0},
+       1, true},
+      {"a graph file",
+       "<graph><gridProperties><xmin>-2</xmin></gridProperties><equation>y = x^2</equation></graph>", 1, true},
+      {"missing", "", 0, false},
   };
   const std::string grid = "<gridProperties><gridStyle>1</gridStyle><xmin>-6</xmin></gridProperties>";
   for (const Case& c : cases) {
@@ -237,8 +250,11 @@ TEST_F(MainFrame, AFileThatIsNoFigureLeavesTheFigureShown) {
     const wxString bad = c.text.empty() ? files.path() + "missing.xml" : files.write("bad.xml", c.text);
     wxtest::MessageBoxRecorder recorder;
     frame->openFigure(bad);
-    EXPECT_EQ(recorder.messages().size(), c.boxes);
+    ASSERT_EQ(recorder.messages().size(), c.boxes);
     for (const auto& message : recorder.messages()) EXPECT_EQ(message.caption, "Parse Error");
+    if (c.holdsNoFigure) {
+      EXPECT_EQ(recorder.messages()[0].text, bad + " holds no figure");
+    }
     const geom_figure& figure = *frame->view->getFigure();
     EXPECT_EQ(frame->GetTitle(), "Trevalo - Good");
     EXPECT_EQ(figure.getTitle(), "Good");
