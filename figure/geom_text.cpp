@@ -105,25 +105,31 @@ bool geom_text::update() {
 
 wxString geom_text::displayedText() const { return geom::formatLabel(appearance.label, std::array{value}); }
 
+// Never placed automatically: its top-left corner at the anchor, unless an
+// offset or an alignment moves it.
+geom::labelPosition geom_text::drawnPosition(const figureView& view) const {
+  const wxPoint anchor = view.toPixel(x, y);
+  return geom::labelPositionFor(appearance, anchor, {anchor, geom::alignTop | geom::alignLeft});
+}
+
 void geom_text::draw(geom::canvas& target) {
   const figureView* view = geom::drawingView(*this);
   if (!view || !appearance.visible || appearance.label.empty() || !appearance.colour.IsOk() ||
       !geom::allFinite({x, y}))
     return;
-  // Never placed automatically: its top-left corner at the anchor.
-  const wxPoint anchor = view->toPixel(x, y);
-  const geom::labelPosition label =
-      geom::labelPositionFor(appearance, anchor, {anchor, geom::alignTop | geom::alignLeft});
+  const geom::labelPosition label = drawnPosition(*view);
   geom::drawLabelText(target, displayedText(), label.at.x, label.at.y, appearance.font, appearance.colour,
                       label.alignment);
 }
 
+// The block as drawn, offsets and alignment included: nothing is grabbed
+// over blank paper.
 bool geom_text::hitTest(double mouseX, double mouseY, double) const {
   const figureView* view = geom::drawingView(*this);
   if (!view || appearance.label.empty() || !geom::allFinite({x, y})) return false;
-  // The measured label at the anchor itself: offsets and alignment are left out.
   const wxSize size = geom::measureLabelText(*view, displayedText(), appearance.font);
-  const wxPoint corner = view->toPixel(x, y);
+  const geom::labelPosition label = drawnPosition(*view);
+  const wxPoint corner = geom::alignedCorner(size, label.at.x, label.at.y, label.alignment);
   const wxPoint mouse = view->toPixel(mouseX, mouseY);
   return corner.x <= mouse.x && mouse.x < corner.x + size.x && corner.y <= mouse.y && mouse.y < corner.y + size.y;
 }

@@ -11,6 +11,11 @@
 #include "figure/geom_obj.h"
 
 namespace geom {
+struct labelPosition;
+}
+class figureView;
+
+namespace geom {
 
 // The subtype.
 enum class textType : int { plain, anglesum, lengthsum, lengthratio, angleratio, lengthproduct };
@@ -47,6 +52,8 @@ class geom_text : public geom_obj {
   }
 
  private:
+  geom::labelPosition drawnPosition(const figureView& view) const;
+
   double x = 0;  // the anchor
   double y = 0;
   double value = 0;

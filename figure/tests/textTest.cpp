@@ -115,7 +115,7 @@ TEST(Text, ADragMovesTheAnchorByTheMouse) {
   EXPECT_EQ(text.getValue(), 2);
 }
 
-TEST(Text, HitInTheMeasuredLabelAtTheAnchor) {
+TEST(Text, HitInTheMeasuredLabelWhereItIsDrawn) {
   drawingFixture f;
   // Three characters: 24 x 16 pixels from the anchor's pixel (350, 250).
   geom_text& text = f.text(0, 0, "abc");
@@ -128,12 +128,22 @@ TEST(Text, HitInTheMeasuredLabelAtTheAnchor) {
   const auto hits = [&](int px, int py) { return text.hitTest(f.view.toWorldX(px), f.view.toWorldY(py), 0.04); };
   for (const auto& c : cases) EXPECT_EQ(hits(c.px, c.py), c.hit) << c.px << ", " << c.py;
 
-  // Drawn 20 pixels to the right, hit where it would stand unmoved.
+  // Moved by an offset or an alignment, it is hit where it is drawn, never
+  // over the blank paper it left.
   text.appearance.autoLabelPosition = false;
   text.appearance.labeloffx = 20;
   EXPECT_EQ(drawingFixture::drawnAlone(text).of(kind::text).at(0).points[0], wxPoint(370, 250));
-  EXPECT_TRUE(hits(352, 252));
-  EXPECT_FALSE(hits(390, 252));
+  EXPECT_FALSE(hits(352, 252));
+  EXPECT_TRUE(hits(390, 252));
+  EXPECT_TRUE(hits(393, 265));
+  EXPECT_FALSE(hits(394, 252));
+  text.appearance.labelalignment = geom::alignRight | geom::alignBottom;
+  EXPECT_EQ(drawingFixture::drawnAlone(text).of(kind::text).at(0).points[0], wxPoint(346, 234));
+  EXPECT_TRUE(hits(346, 234));
+  EXPECT_TRUE(hits(369, 249));
+  EXPECT_FALSE(hits(370, 250));
+  text.appearance.labeloffx = 0;
+  text.appearance.labelalignment = geom::alignTop | geom::alignLeft;
 
   // The hit box grows with the value shown.
   geom_text& measured = f.text(-2, 0, "%.3f", textType::lengthsum, {&f.line({0, 0}, {2, 0})});  // "2.000"
@@ -141,6 +151,7 @@ TEST(Text, HitInTheMeasuredLabelAtTheAnchor) {
   EXPECT_TRUE(measured.hitTest(f.view.toWorldX(left + 39), 0, 0));
   EXPECT_FALSE(measured.hitTest(f.view.toWorldX(left + 40), 0, 0));
 
+  EXPECT_TRUE(hits(352, 252));
   text.appearance.label = "";
   EXPECT_FALSE(hits(352, 252)) << "an empty label cannot be hit";
   EXPECT_TRUE(drawingFixture::drawnAlone(text).shapes.empty());
