@@ -23,15 +23,23 @@ function(curvix_unit_test name)
   endif()
 endfunction()
 
-# curvix_gui_test(NAME [CLIPBOARD] SOURCES ... LIBS ...): a GoogleTest
-# program that runs real windows; it needs a display (the test script
-# provides Xvfb). CLIPBOARD: it puts pictures on the clipboard.
+# curvix_gui_test(NAME [CLIPBOARD] [OWN_DISPLAY] SOURCES ... LIBS ...): a
+# GoogleTest program that runs real windows; it needs a display (the test
+# script provides Xvfb). CLIPBOARD: it puts pictures on the clipboard.
+# OWN_DISPLAY: it sends real key presses and clicks, which go to the window
+# with the input focus or on top; it runs on an Xvfb of its own, where no
+# other program's window can take them.
+find_program(CURVIX_XVFB_RUN xvfb-run)
 function(curvix_gui_test name)
-  cmake_parse_arguments(T "CLIPBOARD" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "CLIPBOARD;OWN_DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${CURVIX_TEST_EXCLUDE} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} wxtest_main)
   # One process per program: the toolkit is started once per process.
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_OWN_DISPLAY AND CURVIX_XVFB_RUN)
+    add_test(NAME ${name} COMMAND ${CURVIX_XVFB_RUN} -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS gui TIMEOUT 300)
   # The test programs share one display and so one clipboard. A program that
   # loses the clipboard to another while it owns data there loses the data

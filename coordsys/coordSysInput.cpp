@@ -167,21 +167,27 @@ void coordSys::onSize(wxSizeEvent&) {
   }
 }
 
+// A key handled here goes no further: a frame around the view may have the
+// same key as a menu accelerator, which would act a second time.
 void coordSys::onKeyDown(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
-  if (event.ControlDown() && key == 'C') copyToClipboard();
-  if (!zoomKeysDisabled) {
-    if (key == WXK_F2) {
-      startZoomBox();
-    } else if (key == WXK_F3) {
-      zoomOut();
-    } else if (key == WXK_F4) {
-      defaultZoom();
-    } else if (key == WXK_ESCAPE && isZoomBoxMode()) {
-      cancelZoomBox();
-    }
+  bool handled = true;
+  if (event.ControlDown() && key == 'C') {
+    copyToClipboard();
+  } else if (zoomKeysDisabled) {
+    handled = false;
+  } else if (key == WXK_F2) {
+    startZoomBox();
+  } else if (key == WXK_F3) {
+    zoomOut();
+  } else if (key == WXK_F4) {
+    defaultZoom();
+  } else if (key == WXK_ESCAPE && isZoomBoxMode()) {
+    cancelZoomBox();
+  } else {
+    handled = false;
   }
-  event.Skip();
+  if (!handled) event.Skip();
 }
 
 // With double buffering the paint covers the whole window; erasing first

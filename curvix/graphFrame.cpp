@@ -24,9 +24,17 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
     selectFirstEntry();
   }
   sideSizer->Layout();
+  focusExpressionBox();
 }
 
 GraphFrame::~GraphFrame() = default;
+
+// The focus is given before the window shows: the toolkit would otherwise
+// give it to the first field in tab order when the window appears.
+void GraphFrame::focusExpressionBox() {
+  expressionBox->SetFocus();
+  expressionBox->SelectAll();
+}
 
 void GraphFrame::initControls() {
   SetTitle("Curvix");

@@ -303,6 +303,8 @@ class GraphFrame : public wxFrame {
   void fillExpressionBox();
   // The expression box shows its first entry, with that entry's domain.
   void selectFirstEntry();
+  // Typing goes into the expression box and replaces the entry it shows.
+  void focusExpressionBox();
 
   // The record of the entry selected in `choice`; null when none is.
   GraphListItem* selectedRecord(const wxChoice* choice) const;

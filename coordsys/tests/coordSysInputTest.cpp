@@ -26,21 +26,24 @@ struct inputFixture : shownProbe {
   }
 };
 
+// A key the view acts on is not passed on (the frame's accelerators would act
+// on it again); every other key is.
 TEST(CoordSysInput, ZoomKeys) {
   inputFixture t;
   coordSysProbe& view = *t.f.view;
-  EXPECT_TRUE(t.key(WXK_F2));
+  EXPECT_FALSE(t.key(WXK_F2));
   EXPECT_TRUE(view.isZoomBoxMode());
-  EXPECT_TRUE(t.key(WXK_ESCAPE));
+  EXPECT_FALSE(t.key(WXK_ESCAPE));
   EXPECT_FALSE(view.isZoomBoxMode());
   EXPECT_TRUE(t.key(WXK_ESCAPE)) << "outside zoom-box mode Escape does nothing";
   EXPECT_EQ(t.log.count(coordSysZoomEvent), 0);
+  EXPECT_TRUE(t.key('C')) << "C alone is no command";
 
   view.setView(-1, 1, -1, 1);
-  EXPECT_TRUE(t.key(WXK_F3));
+  EXPECT_FALSE(t.key(WXK_F3));
   EXPECT_EQ(view.getXmax(), 5) << "back through the history";
   view.setDefaultView(-2, 2, -2, 2);
-  EXPECT_TRUE(t.key(WXK_F4));
+  EXPECT_FALSE(t.key(WXK_F4));
   EXPECT_EQ(view.getXmax(), 2);
   EXPECT_FALSE(view.hasZoomHistory());
 
@@ -49,7 +52,7 @@ TEST(CoordSysInput, ZoomKeys) {
   for (int code : {WXK_F2, WXK_F3, WXK_F4, WXK_ESCAPE}) EXPECT_TRUE(t.key(code)) << code;
   EXPECT_FALSE(view.isZoomBoxMode());
   EXPECT_TRUE(t.log.entries.empty());
-  EXPECT_TRUE(t.key('C', true)) << "Ctrl+C copies and is still passed on";
+  EXPECT_FALSE(t.key('C', true)) << "Ctrl+C still copies";
 }
 
 TEST(CoordSysInput, CtrlCAndTheCopyCommandPutThePictureOnTheClipboard) {
