@@ -37,6 +37,9 @@ function(curvix_gui_test name)
   # One process per program: the toolkit is started once per process.
   if(T_OWN_DISPLAY AND CURVIX_XVFB_RUN)
     add_test(NAME ${name} COMMAND ${CURVIX_XVFB_RUN} -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}>)
+    # xvfb-run -a takes the first free display number it sees: two started
+    # at once could both take the same one.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK own_display)
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
