@@ -35,10 +35,11 @@ inline double stencil(double a, double b, double c, double d) {
 }
 
 // How far rounding alone can move the stencil: each value may be a unit in
-// its last place off, and the stencil weighs the values 1, 8, 8, 1.
+// its last place off, and the stencil weighs the values 1, 8, 8, 1. Scaled
+// before it is summed, so that values near the largest double cannot overflow.
 inline double stencilNoise(double a, double b, double c, double d) {
-  constexpr double unit = std::numeric_limits<double>::epsilon();
-  return unit * (std::fabs(a) + 8 * std::fabs(b) + 8 * std::fabs(c) + std::fabs(d)) / divisor;
+  constexpr double unit = std::numeric_limits<double>::epsilon() / divisor;
+  return unit * std::fabs(a) + 8 * unit * std::fabs(b) + 8 * unit * std::fabs(c) + unit * std::fabs(d);
 }
 
 // There is no derivative at a point that is not a number.

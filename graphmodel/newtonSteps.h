@@ -69,7 +69,7 @@ int iterate(double start, double* out, Parts parts) {
 // 100 iterations do not converge.
 template <class Formula>
 int root(Formula& formula, char letter, double start, double* out) {
-  // The value's rounding is far below the tolerance near a zero: no noise.
+  // Near a zero the value, and so its rounding, is small: the tolerance alone decides.
   return iterate(start, out, [&](double x, double& value, double& slope, double&) {
     derivativeSteps::firstDerivative(formula, letter, x, &slope);
     if (!isUsableDivisor(slope)) return false;
