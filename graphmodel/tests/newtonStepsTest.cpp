@@ -128,6 +128,8 @@ TEST(NewtonSteps, OptimumTable) {
        338},
       // Its iterates flipped between +1.4e-10 and -1.4e-10 for 100 iterations.
       {"0.01x^2+3 from 0.2", [](double x, double) { return 0.01 * x * x + 3; }, 0.2, 0, 0, 1e-8, -1},
+      // The weighted sum of these values is beyond the doubles; their noise is not.
+      {"1e307 cos(x) from 0.3", [](double x, double) { return 1e307 * std::cos(x); }, 0.3, 0, 0, 1e-8, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
