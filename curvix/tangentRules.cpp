@@ -50,7 +50,7 @@ std::string tangentLabel(const TangentLine& line) {
 }
 
 std::string slopeResult(double x, double slope) {
-  return joinText("Slope at x = ", fiveDigits(x), " is ", fiveDigits(slope));
+  return joinText("Slope at x = ", fiveDigits(x), " is ", fiveDigits(snapToZero(slope)));
 }
 
 }  // namespace curvix

@@ -30,7 +30,8 @@ std::string tangentEquation(const TangentLine& line);
 // are written as such, others with 5 significant digits.
 std::string tangentLabel(const TangentLine& line);
 
-// The result line after a tangent at `x` was drawn.
+// The result line after a tangent at `x` was drawn; a slope within 1e-8 of
+// 0 is written as 0, as in the label.
 std::string slopeResult(double x, double slope);
 inline constexpr std::string_view unknownSlopeResult = "Slope at x = ? is ?";
 

@@ -34,6 +34,14 @@ inline double stencil(double a, double b, double c, double d) {
   return (a - (b - c) * 8 - d) / divisor;
 }
 
+// How far rounding alone can move the stencil: each value may be a unit in
+// its last place off, and the stencil weighs the values 1, 8, 8, 1. Scaled
+// before it is summed, so that values near the largest double cannot overflow.
+inline double stencilNoise(double a, double b, double c, double d) {
+  constexpr double unit = std::numeric_limits<double>::epsilon() / divisor;
+  return unit * std::fabs(a) + 8 * unit * std::fabs(b) + 8 * unit * std::fabs(c) + unit * std::fabs(d);
+}
+
 // There is no derivative at a point that is not a number.
 inline int refuseNonFinite(double x, double* out) {
   *out = std::numeric_limits<double>::quiet_NaN();
@@ -42,9 +50,10 @@ inline int refuseNonFinite(double x, double* out) {
 
 // Status: the bitwise OR of the statuses of all five evaluations (the one at
 // x counts only for its status), or -3 when the slope passes the limit.
-// Leaves `letter` at x + 2h.
+// Leaves `letter` at x + 2h. With `noise`, also writes the stencil's
+// rounding noise there.
 template <class Formula>
-int firstDerivative(Formula& formula, char letter, double x, double* out) {
+int firstDerivative(Formula& formula, char letter, double x, double* out, double* noise = nullptr) {
   if (!std::isfinite(x)) return refuseNonFinite(x, out);
   double centre, a, b, c, d;
   int status = valueAt(formula, letter, x, &centre);
@@ -53,6 +62,7 @@ int firstDerivative(Formula& formula, char letter, double x, double* out) {
   status |= valueAt(formula, letter, x + step, &c);
   status |= valueAt(formula, letter, x + secondOffset, &d);
   *out = stencil(a, b, c, d);
+  if (noise) *noise = stencilNoise(a, b, c, d);
   if (std::fabs(*out) > steepnessLimit) status = engineStatus::infinite;
   return status;
 }

@@ -50,12 +50,14 @@ int finish(double sum, double* out) {
 int riemannSum(Expression& e, char v, double a, double b, int n, double* out, int type, bool area) {
   if (!acceptable(a, b, n)) return badArgument;
   const double h = (b - a) / n;
-  double x = type == 0 ? a : type == 1 ? a + h / 2 : a + h;
+  // Each point from a, not by adding h again and again: the drift would take
+  // the right sum's last point past b, out of a domain that ends there.
+  const double offset = type == 0 ? 0.0 : type == 1 ? 0.5 : 1.0;
   SampleSum samples(e, v, area);
   double sum = 0;
   for (int k = 0; k < n; ++k) {
-    sum += samples.at(x);
-    x += h;
+    const bool last = type == 2 && k == n - 1;
+    sum += samples.at(last ? b : a + (k + offset) * h);
   }
   if (samples.status() != ok) return samples.status();
   return finish(h * sum, out);

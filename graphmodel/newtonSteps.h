@@ -9,6 +9,7 @@
 // not read, their values are: a zero or abnormal derivative (or Jacobian
 // determinant) ends the search with -1.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,24 +31,31 @@ inline void raiseFactor(double& factor) {
 
 inline bool isUsableDivisor(double d) { return std::isnormal(d); }
 
-inline bool converged(double next, double previous) {
-  return std::fabs(next - previous) <= tolerance;
+// A step no larger than this many units of its own rounding noise says no
+// more about where the answer lies: the iterate is as close as the formula's
+// rounding lets it come.
+constexpr double noiseUnits = 4;
+
+// `noise`: how far rounding alone can move this step.
+inline bool converged(double next, double previous, double noise = 0) {
+  return std::fabs(next - previous) <= std::max(tolerance, noiseUnits * noise);
 }
 
 // The one-letter iteration x -> x - factor * numerator / divisor. `parts`
-// computes the divisor at x first and, only when it is usable, the numerator,
-// returning false for an unusable divisor.
+// computes the divisor at x first and, only when it is usable, the numerator
+// and the numerator's rounding noise, returning false for an unusable divisor.
 template <class Parts>
 int iterate(double start, double* out, Parts parts) {
   if (!std::isfinite(start)) return engineStatus::badDerivative;
   double factor = firstFactor;
   double x = start;
   for (int i = 0; i < iterationLimit; ++i) {
-    double numerator, divisor;
-    if (!parts(x, numerator, divisor)) return engineStatus::badDerivative;
+    double numerator, divisor, noise = 0;
+    if (!parts(x, numerator, divisor, noise)) return engineStatus::badDerivative;
     const double next = x - (factor * numerator) / divisor;
+    const double stepNoise = factor * noise / std::fabs(divisor);
     raiseFactor(factor);
-    if (converged(next, x)) {
+    if (converged(next, x, stepNoise)) {
       *out = next;
       return engineStatus::ok;
     }
@@ -61,7 +69,8 @@ int iterate(double start, double* out, Parts parts) {
 // 100 iterations do not converge.
 template <class Formula>
 int root(Formula& formula, char letter, double start, double* out) {
-  return iterate(start, out, [&](double x, double& value, double& slope) {
+  // Near a zero the value, and so its rounding, is small: the tolerance alone decides.
+  return iterate(start, out, [&](double x, double& value, double& slope, double&) {
     derivativeSteps::firstDerivative(formula, letter, x, &slope);
     if (!isUsableDivisor(slope)) return false;
     derivativeSteps::valueAt(formula, letter, x, &value);
@@ -69,13 +78,15 @@ int root(Formula& formula, char letter, double start, double* out) {
   });
 }
 
-// A zero of the first derivative: a stationary point.
+// A zero of the first derivative: a stationary point. On a flat extremum the
+// slope's rounding noise, divided by a small curvature, moves each step by
+// more than the tolerance; the search ends when the step is of that noise.
 template <class Formula>
 int optimum(Formula& formula, char letter, double start, double* out) {
-  return iterate(start, out, [&](double x, double& slope, double& curvature) {
+  return iterate(start, out, [&](double x, double& slope, double& curvature, double& noise) {
     derivativeSteps::secondDerivative(formula, letter, x, &curvature);
     if (!isUsableDivisor(curvature)) return false;
-    derivativeSteps::firstDerivative(formula, letter, x, &slope);
+    derivativeSteps::firstDerivative(formula, letter, x, &slope, &noise);
     return true;
   });
 }

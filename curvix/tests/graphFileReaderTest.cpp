@@ -161,6 +161,8 @@ TEST(GraphFileReader, ReadsEachElementWhereItCounts) {
        "<g><anglemode>-1</anglemode><tooloptions><definiteintegral><method>-2</method></definiteintegral>"
        "<integral><method>-1</method></integral></tooloptions></g>",
        ""},
+      {"code 0 is the left sum", "<g><tooloptions><definiteintegral><method>0</method></definiteintegral></tooloptions></g>",
+       "defMethod=0"},
       {"a code out of range is kept for the window to judge", "<g><anglemode>2</anglemode></g>", "angleMode=2"},
       {"flag words read as false", "<g><animatedrawing>true</animatedrawing></g>", "animatedDrawing=0"},
       {"flag 0", "<g><animatedrawing>0</animatedrawing></g>", "animatedDrawing=0"},

@@ -11,14 +11,26 @@
 namespace {
 
 TEST(IntegrateRules, AutomaticOptionsTakeOnePixelColumnPerStep) {
-  const std::optional<curvix::IntegrationSteps> steps = curvix::automaticSteps(-5, 5, 600);
-  ASSERT_TRUE(steps);
-  EXPECT_DOUBLE_EQ(steps->step, 1.0 / 60);
-  EXPECT_EQ(steps->steps, 600);
-  EXPECT_EQ(steps->method, 0);
-  // A view narrower than a pixel has no step.
-  EXPECT_FALSE(curvix::automaticSteps(-5, 5, 0));
-  EXPECT_FALSE(curvix::automaticSteps(-5, 5, -1));
+  const struct {
+    int columns;
+    std::optional<double> step;
+    int steps;
+  } cases[] = {
+      {600, 1.0 / 60, 600},
+      {1, 10, 1},  // a view of exactly one pixel column
+      // A view narrower than a pixel has no step.
+      {0, std::nullopt, 0},
+      {-1, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "[-5, 5] over " << c.columns << " columns");
+    const std::optional<curvix::IntegrationSteps> steps = curvix::automaticSteps(-5, 5, c.columns);
+    ASSERT_EQ(steps.has_value(), c.step.has_value());
+    if (!steps) continue;
+    EXPECT_DOUBLE_EQ(steps->step, *c.step);
+    EXPECT_EQ(steps->steps, c.steps);
+    EXPECT_EQ(steps->method, 0);
+  }
 }
 
 TEST(IntegrateRules, TypedOptionsTakeAFiniteStepAndAWholeCountUpToTheSolverLimit) {

@@ -98,9 +98,23 @@ TEST(TangentRules, TheLineTouchesTheFunctionOrThereIsNone) {
   }
 }
 
-TEST(TangentRules, TheSlopeResultShowsFiveDigits) {
-  EXPECT_EQ(curvix::slopeResult(1, 2), "Slope at x = 1 is 2");
-  EXPECT_EQ(curvix::slopeResult(3.14159, -0.000123456), "Slope at x = 3.1416 is -0.00012346");
+TEST(TangentRules, TheSlopeResultShowsFiveDigitsAndSnapsZeroLikeTheLabel) {
+  const struct {
+    double x;
+    double slope;
+    const char* result;
+  } cases[] = {
+      {1, 2, "Slope at x = 1 is 2"},
+      {3.14159, -0.000123456, "Slope at x = 3.1416 is -0.00012346"},
+      {2, -2.4055e-12, "Slope at x = 2 is 0"},  // a turning point, labelled "y= -2"
+      {0, 5e-9, "Slope at x = 0 is 0"},
+      {-1, -0.0, "Slope at x = -1 is 0"},
+      {1, 1e-8, "Slope at x = 1 is 1e-08"},  // the snap's bound is open, as in the label
+      {1, -1e-8, "Slope at x = 1 is -1e-08"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(curvix::slopeResult(c.x, c.slope), c.result) << "x " << c.x << ", slope " << c.slope;
+  }
 }
 
 }  // namespace

@@ -81,6 +81,51 @@ TEST(DefiniteIntegral, RulesAndRefusals) {
   EXPECT_EQ(pair.definiteIntegral(0, 1, 2, &out, 0, false), -8);
 }
 
+// The sum of f at a + (k + offset)(b - a)/n, k = 0..n-1, in long double.
+long double referenceSum(long double (*f)(long double), long double a, long double b, int n, long double offset) {
+  long double sum = 0;
+  for (int k = 0; k < n; ++k) sum += f(a + (b - a) * (k + offset) / n);
+  return sum * (b - a) / n;
+}
+
+// Each sample stands at its own point from a: where the range ends at the
+// edge of the domain, the right sum's last sample is b itself.
+TEST(DefiniteIntegral, SamplesStandWhereTheBarsDo) {
+  struct SampleCase {
+    const char* text;
+    long double (*f)(long double);
+    double a, b;
+    int n, type;
+    double expected;  // 0: the long double sum
+  };
+  const auto quarterDisc = [](long double x) { return sqrtl(1 - x); };
+  const auto semicircle = [](long double x) { return sqrtl(4 - x * x); };
+  const auto sine = [](long double x) { return sinl(x); };
+  // a + n(b - a)/n lands beyond b here.
+  const auto edge = [](long double x) { return sqrtl(static_cast<long double>(0.4410105976250147) - x); };
+  const SampleCase cases[] = {
+      {"y = sqrt(1 - x)", quarterDisc, 0, 1, 9, 2, 0.603925945409},
+      {"y = sqrt(4 - x^2)", semicircle, -2, 2, 11, 2, 0},
+      {"y = sqrt(0.4410105976250147 - x)", edge, -5.8430948004044, 0.4410105976250147, 49, 2, 0},
+      // Sums that succeeded before keep their values.
+      {"y = sqrt(4 - x^2)", semicircle, -2, 2, 11, 0, 0},
+      {"y = sin(x)", sine, 0.1, 2.3, 37, 0, 0},
+      {"y = sin(x)", sine, 0.1, 2.3, 37, 1, 0},
+      {"y = sin(x)", sine, -3.7, 12.9, 1001, 1, 0},
+      {"y = sin(x)", sine, 0.1, 2.3, 37, 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " type " + std::to_string(c.type) + " n " + std::to_string(c.n));
+    const double expected =
+        c.expected != 0 ? c.expected : static_cast<double>(referenceSum(c.f, c.a, c.b, c.n, 0.5L * c.type));
+    GraphFunction f;
+    f.set(c.text);
+    double out = untouched;
+    EXPECT_EQ(f.definiteIntegral(c.a, c.b, c.n, &out, c.type, false), 0);
+    EXPECT_NEAR(out, expected, 1e-12 * std::fabs(expected));
+  }
+}
+
 // The domain does not narrow the integral.
 TEST(DefiniteIntegral, IgnoresTheDomain) {
   GraphFunction f;

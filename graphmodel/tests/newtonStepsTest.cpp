@@ -116,6 +116,33 @@ TEST(NewtonSteps, Optimum) {
   EXPECT_EQ(out, untouched);
 }
 
+// Well-curved extrema end where and when they always did: the slope's
+// rounding noise is far below the tolerance there. On flat ones it is not,
+// and the search ends once its steps are of that noise.
+TEST(NewtonSteps, OptimumTable) {
+  const std::vector<RootCase> cases = {
+      {"x^2-2x from 0", [](double x, double) { return x * x - 2 * x; }, 0, 0, 1.0000000000093381, 0, 312},
+      {"-(x-3)^2+5 from 0", [](double x, double) { return -(x - 3) * (x - 3) + 5; }, 0, 0, 2.9999999999991203,
+       0, 338},
+      {"exp(x)-2x from 0", [](double x, double) { return std::exp(x) - 2 * x; }, 0, 0, 0.69314718056229352, 0,
+       338},
+      // Its iterates flipped between +1.4e-10 and -1.4e-10 for 100 iterations.
+      {"0.01x^2+3 from 0.2", [](double x, double) { return 0.01 * x * x + 3; }, 0.2, 0, 0, 1e-8, -1},
+      // The weighted sum of these values is beyond the doubles; their noise is not.
+      {"1e307 cos(x) from 0.3", [](double x, double) { return 1e307 * std::cos(x); }, 0.3, 0, 0, 1e-8, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingFormula formula(c.f);
+    double out = untouched;
+    EXPECT_EQ(newtonSteps::optimum(formula, 'x', c.start, &out), c.status);
+    EXPECT_NEAR(out, c.expected, c.tolerance);
+    if (c.evaluations >= 0) {
+      EXPECT_EQ(formula.evaluations(), c.evaluations);
+    }
+  }
+}
+
 // An iteration of newtonRoot2D costs 22 evaluations: four first derivatives
 // and the two values.
 TEST(NewtonSteps, Root2D) {

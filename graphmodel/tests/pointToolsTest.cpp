@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "graphmodel/graphFunction.h"
+#include "testing/angleModeGuard.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ struct OptimumCase {
   double x0, y0;
   int status;
   double x, y;
+  int angleMode = 0;
 };
 
 TEST(PointTools, Optimum) {
@@ -215,9 +217,16 @@ TEST(PointTools, Optimum) {
       {"r = 1", "", "", 0, 0, -3, untouched, untouched},
       {"dy/dx = x", "", "", 0, 0, -8, untouched, untouched},
       {"y = ", "", "", 0, 0, -9, untouched, untouched},
+      // Flat extrema: the slope's rounding noise, over a small curvature,
+      // moves each step by more than 1e-10.
+      {"y = 0.01x^2 + 3", "", "", 0.2, 0, 0, 0, 3},
+      {"y = sin(x)", "", "", 52.5, 0, 0, 90, 1, 1},
+      {"y = sin(x)", "", "", 1, 0, 0, std::acos(0.0), 1},
   };
+  wxtest::AngleModeGuard angle(0);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text + " from " + std::to_string(c.x0) + (c.angleMode ? " in degrees" : ""));
+    angle.set(c.angleMode);
     GraphFunction f;
     f.set(c.text);
     f.setDomain(c.domainMin, c.domainMax);

@@ -21,6 +21,7 @@ TEST(StripFileName, CutsAfterTheFolderPart) {
       {"/opt/Grafikprogramm für Schulen/bin/launcher", "/opt/Grafikprogramm für Schulen/bin", true},
       // Backslash and colon are ordinary characters of a name here.
       {"/opt/a\\b:c/launcher", "/opt/a\\b:c", true},
+      {"/opt/a\\b", "/opt", true},  // a backslash after the last "/" is part of the name
   };
   for (const Case& c : cases) {
     std::string path = c.path;

@@ -75,7 +75,7 @@ TEST(NumberText, DecimalPrefixLeavesOutWhatIsNotDecimal) {
       {"1,5", 1, 1},           {"0x1p3", 1, 0},      {"12abc", 2, 12},   {"1e400", 5, HUGE_VAL},
       {"-1e400", 6, -HUGE_VAL}, {"1e-400", 6, 0},    {"inf", 0, 0},      {"nan", 0, 0},
       {"-inf", 0, 0},          {" 1", 0, 0},         {".", 0, 0},        {"+", 0, 0},
-      {"-.e5", 0, 0},          {"", 0, 0},
+      {"-.e5", 0, 0},          {"", 0, 0},           {"2.5e+3", 6, 2500},
   };
   expectPrefixes(parseDecimalPrefix, cases);
 }

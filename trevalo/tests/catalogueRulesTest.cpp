@@ -156,6 +156,9 @@ TEST(ScanErrors, GroupedPerFileAndEachFileReportedOnce) {
   log.add("d1");
   EXPECT_EQ(plain(log.takeNew(reported)), (Files{{"/f/d.xml", {"d1"}}}));
   EXPECT_TRUE(log.takeNew(reported).empty());
+  // Nothing is kept for a later scan, not even files already reported.
+  trevalo::ReportedFigureFiles noneReported;
+  EXPECT_TRUE(log.takeNew(noneReported).empty());
 }
 
 TEST(ScanErrors, OneBoxNamesEachFileAndItsErrors) {
