@@ -96,13 +96,15 @@ void GraphFrame::onSolveX(wxCommandEvent&) {
 
 void GraphFrame::findXIntercept(double x) {
   if (const GraphListItem* chosen = selectedRecord(xInterceptChoice)) {
-    markPoint({PointSearch::xIntercept, chosen->functionId, 0, x, 0}, chosen->dataSetId, curvix::ResultLine::xIntercept);
+    markPoint({PointSearch::xIntercept, chosen->functionId, 0, x, 0}, chosen->dataSetId,
+              curvix::ResultLine::xIntercept);
   }
 }
 
 void GraphFrame::findYIntercept(double y) {
   if (const GraphListItem* chosen = selectedRecord(yInterceptChoice)) {
-    markPoint({PointSearch::yIntercept, chosen->functionId, 0, 0, y}, chosen->dataSetId, curvix::ResultLine::yIntercept);
+    markPoint({PointSearch::yIntercept, chosen->functionId, 0, 0, y}, chosen->dataSetId,
+              curvix::ResultLine::yIntercept);
   }
 }
 

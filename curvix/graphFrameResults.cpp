@@ -37,10 +37,12 @@ std::vector<int> chosenRows(const GraphFrame& frame, ResultLine line) {
   for (curvix::ChoiceSlot slot : curvix::resultChoices(line)) {
     const wxChoice* choice = frame.choiceFor(slot);
     const int selected = choice->GetSelection();
-    const auto* record = selected == wxNOT_FOUND
-                             ? nullptr
-                             : static_cast<const GraphListItem*>(choice->GetClientData(static_cast<unsigned>(selected)));
-    rows.push_back(record ? record->dataSetId : 0);
+    if (selected == wxNOT_FOUND) {
+      rows.push_back(0);
+      continue;
+    }
+    const auto* record = static_cast<const GraphListItem*>(choice->GetClientData(static_cast<unsigned>(selected)));
+    rows.push_back(record->dataSetId);
   }
   return rows;
 }
@@ -93,15 +95,18 @@ bool GraphFrame::recomputeBars(const GraphListItem& record) {
   const curvix::IntegralRange range{record.sum.start, record.sum.end, record.sum.intervals};
   const auto index = static_cast<std::size_t>(ResultLine::definiteIntegral);
   std::optional<curvix::ResultSource>& source = resultSources[index];
-  const bool area = source && source->madeRow == record.dataSetId && source->area;
+  // The result line shows this row's sum only when it came from this row.
+  const bool shown = source && source->madeRow == record.dataSetId;
+  const bool area = shown && source->area;
   double value = 0;
   if (functionList.definiteIntegral(record.functionId, range.start, range.end, range.intervals, &value,
                                     record.sum.type, area) != 0) {
     return false;
   }
-  dataSet bars = curvix::integralBars(functionList, record.functionId, range, static_cast<curvix::SumType>(record.sum.type));
+  dataSet bars =
+      curvix::integralBars(functionList, record.functionId, range, static_cast<curvix::SumType>(record.sum.type));
   if (bars.runs.empty()) return false;
   replaceRuns(record.dataSetId, bars);
-  if (source && source->madeRow == record.dataSetId) defIntResult->SetLabel(curvix::uiText(curvix::integralResult(value, area)));
+  if (shown) defIntResult->SetLabel(curvix::uiText(curvix::integralResult(value, area)));
   return true;
 }

@@ -81,7 +81,8 @@ TEST_F(ToolRows, ACurveAToolAddsAgainIsTheListedRowSelected) {
        {"Integral (y = x^2)", "y = x^2"}, nullptr},
       // Not repeats: each draws something else.
       {"an integral over another range", [&] { integral("0", "1", "4", integralButton); },
-       [&] { integral("0", "2", "4", integralButton); }, {"Def Integral (y = x^2)", "Def Integral (y = x^2)", "y = x^2"},
+       [&] { integral("0", "2", "4", integralButton); },
+       {"Def Integral (y = x^2)", "Def Integral (y = x^2)", "y = x^2"},
        "Integral = 2.625"},
       {"a tangent at another x", [&] { tangentAt("1"); }, [&] { tangentAt("2"); },
        {"y = 4x - 4", "y = 2x - 1", "y = x^2"}, nullptr},
