@@ -15,6 +15,9 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
   createBars();
   createMainControls(!fileMode);
   createToolPanels();
+  for (std::size_t line = 0; line < curvix::resultLineCount; ++line) {
+    resultFirstTexts[line] = resultLabel(static_cast<curvix::ResultLine>(line))->GetLabel();
+  }
   initControls();
   doLayout();
   showInstructionsBlock(false);

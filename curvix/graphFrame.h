@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@
 #include "curvix/graphListItem.h"
 #include "curvix/listCtrlWithTips.h"
 #include "curvix/pointSearch.h"
+#include "curvix/resultRules.h"
+#include "curvix/samplingPlan.h"
 #include "curvix/samplingGate.h"
 #include "graphmodel/functionList.h"
 
@@ -142,6 +145,9 @@ class GraphFrame : public wxFrame {
   // Reads only the event's integer: not 0 means automatic options.
   void onAutoOptions(wxCommandEvent& event);
   void onClose(wxCloseEvent& event);
+  // Another entry picked in a function choice: a result that came from the
+  // function it showed before goes.
+  void onFunctionChosen(wxCommandEvent& event);
   // Every menu and tool-bar command without a handler of its own: the
   // tools, Clear, Graph Properties and Exit. Reads only the event's id.
   void onMenu(wxCommandEvent& event);
@@ -287,8 +293,14 @@ class GraphFrame : public wxFrame {
   std::size_t shownTool() const;
 
   // Registers the first one or two equations of `text`: the new function's
-  // id, or the failure code (0 when the text holds no equation).
-  int registerEquations(const std::string& text);
+  // id, or the failure code (0 when the text holds no equation) with the
+  // position its message names. A side left empty is refused here, as a
+  // parse error of its equation.
+  struct Registration {
+    int result = 0;
+    int errorPosition = 0;
+  };
+  Registration registerEquations(const std::string& text);
   // The graph-file entry the expression box shows, or null.
   const EquationEntry* selectedFileEntry() const;
   // A new curve of the Plot command: repainted with the whole graph, traced
@@ -297,7 +309,7 @@ class GraphFrame : public wxFrame {
   void plotWithBase(const EquationEntry& entry, int kind, int dataSetId);
   void replaceRuns(int dataSetId, dataSet& fresh);
   void removeRow(long row);
-  void resampleRows();
+  void resampleRows(curvix::RefreshCause cause);
   void releaseHeldCommands(curvix::SamplingGate::Released released);
   void applyGraphFile(const wxString& path);
   void fillExpressionBox();
@@ -314,7 +326,25 @@ class GraphFrame : public wxFrame {
   void showDefiniteIntegral(bool area);
   // Searches, then marks the point found, owned by data set `owner`, and
   // writes it into `resultLine`; or reports the failure.
-  void markPoint(const curvix::PointQuery& query, int owner, wxStaticText* resultLine);
+  void markPoint(const curvix::PointQuery& query, int owner, curvix::ResultLine line);
+
+  // The result lines, and what each shown result came from: a result stays
+  // only while its rows are listed and its choices select what they did.
+  wxStaticText* resultLabel(curvix::ResultLine line) const;
+  void noteResult(curvix::ResultLine line, int madeRow = 0, bool area = false);
+  void forgetResult(curvix::ResultLine line);
+  void dropStaleResults();
+  // The listed row that a tool's new row would repeat, or -1; and that row
+  // made the only selected one, in place of a second copy.
+  long repeatedRow(const wxString& label, const GraphListItem& candidate) const;
+  void selectOnlyRow(long row);
+  // An integral's bars and sum computed again from its row; false when they
+  // can no longer be.
+  bool recomputeBars(const GraphListItem& record);
+  std::array<std::optional<curvix::ResultSource>, curvix::resultLineCount> resultSources;
+  std::array<wxString, curvix::resultLineCount> resultFirstTexts;
+  // Set while the view-changed handler runs for a change of angle mode.
+  bool angleModeSwitched = false;
   // A typed value that is no number; the box names the tool.
   void fieldMessage(std::string_view text, const wxString& toolCaption);
   // A calculation that failed.

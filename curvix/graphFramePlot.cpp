@@ -3,12 +3,14 @@
 // name a base equation, drawn first, and a vector by which a copy of one of
 // the two curves then slides.
 
+#include <optional>
 #include <utility>
 
 #include "curvix/graphFrame.h"
 #include "curvix/plotRules.h"
 #include "curvix/samplingYield.h"
 #include "curvix/uiText.h"
+#include "graphmodel/engineStatus.h"
 #include "platform/gui/messageBox.h"
 
 using curvix::uiText;
@@ -20,9 +22,10 @@ void GraphFrame::onPlot(wxCommandEvent&) {
   if (heldBackWhileSampling(&GraphFrame::onPlot)) return;
 
   const wxString typed = expressionBox->GetValue();
-  const int id = registerEquations(typed.utf8_string());
+  const Registration registration = registerEquations(typed.utf8_string());
+  const int id = registration.result;
   if (id <= 0) {
-    platform::showMessageBox(uiText(curvix::registrationMessage(id, functionList.errorPosition())), "Parse Error",
+    platform::showMessageBox(uiText(curvix::registrationMessage(id, registration.errorPosition)), "Parse Error",
                              wxOK | wxICON_ERROR, this);
     return;
   }
@@ -42,8 +45,13 @@ void GraphFrame::onPlot(wxCommandEvent&) {
 
   dataSet curve;
   sampleFunction(id, &curve, PlotFunction);
-  // A function with nothing to show in this view stays registered, unlisted.
-  if (curve.runs.empty()) return;
+  // A function with nothing to show is not kept: no row would ever lead to it.
+  if (curve.runs.empty()) {
+    const bool stopped = samplingCancelled;
+    functionList.remove(id);
+    SetStatusText(uiText(curvix::emptyPlotNote(label.utf8_string(), stopped)), 0);
+    return;
+  }
   curve.penColour = nextColour();
   if (kind == Implicit) curve.type = 3;
   if (kind == DiffEq || kind == DiffEqSystem) curve.penWidth = 1;
@@ -59,13 +67,21 @@ void GraphFrame::onPlot(wxCommandEvent&) {
   }
   GraphListItem* row = insertRow(label, record, curve.penColour);
   offerToChoices(row, label, curvix::plotChoiceOffer(kind));
+  dropStaleResults();
 }
 
-int GraphFrame::registerEquations(const std::string& text) {
+GraphFrame::Registration GraphFrame::registerEquations(const std::string& text) {
   const std::vector<std::string> pieces = curvix::splitEquations(text);
-  if (pieces.size() == 2) return functionList.addPair(pieces[0], pieces[1]);
-  if (pieces.size() == 1) return functionList.add(pieces[0]);
-  return 0;
+  const int emptySideCodes[] = {engineStatus::parseError, engineStatus::secondParseError};
+  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+    if (const std::optional<int> position = curvix::emptySidePosition(pieces[piece])) {
+      return {emptySideCodes[piece], *position};
+    }
+  }
+  int result = 0;
+  if (pieces.size() == 2) result = functionList.addPair(pieces[0], pieces[1]);
+  if (pieces.size() == 1) result = functionList.add(pieces[0]);
+  return {result, functionList.errorPosition()};
 }
 
 // Text typed over an entry makes a plain equation: this toolkit forgets the
@@ -93,7 +109,7 @@ void GraphFrame::plotWithBase(const EquationEntry& entry, int kind, int dataSetI
   const wxString base = uiText(entry.base);
   const long baseRow = findRow(base);
   if (baseRow < 0) {
-    const int baseId = registerEquations(entry.base);
+    const int baseId = registerEquations(entry.base).result;
     // A base that is no equation is left out, and with it the slide.
     if (baseId <= 0) {
       showPlotted(dataSetId, kind, animationMethod);

@@ -62,7 +62,7 @@ void GraphFrame::onGraphClick(double x, double y) {
 
 void GraphFrame::solveAtPoint(double x, double y) {
   if (const GraphListItem* chosen = selectedRecord(solverChoice)) {
-    markPoint({PointSearch::solveY, chosen->functionId, 0, x, y}, chosen->dataSetId, solverResult);
+    markPoint({PointSearch::solveY, chosen->functionId, 0, x, y}, chosen->dataSetId, curvix::ResultLine::solver);
   }
 }
 
@@ -78,7 +78,7 @@ void GraphFrame::onSolveY(wxCommandEvent&) {
     return;
   }
   const double guess = curvix::readGuessField(solverYText->GetValue().utf8_string());
-  markPoint({PointSearch::solveY, chosen->functionId, 0, *x, guess}, chosen->dataSetId, solverResult);
+  markPoint({PointSearch::solveY, chosen->functionId, 0, *x, guess}, chosen->dataSetId, curvix::ResultLine::solver);
 }
 
 void GraphFrame::onSolveX(wxCommandEvent&) {
@@ -91,18 +91,20 @@ void GraphFrame::onSolveX(wxCommandEvent&) {
     return;
   }
   const double guess = curvix::readGuessField(solverXText->GetValue().utf8_string());
-  markPoint({PointSearch::solveX, chosen->functionId, 0, guess, *y}, chosen->dataSetId, solverResult);
+  markPoint({PointSearch::solveX, chosen->functionId, 0, guess, *y}, chosen->dataSetId, curvix::ResultLine::solver);
 }
 
 void GraphFrame::findXIntercept(double x) {
   if (const GraphListItem* chosen = selectedRecord(xInterceptChoice)) {
-    markPoint({PointSearch::xIntercept, chosen->functionId, 0, x, 0}, chosen->dataSetId, xInterceptResult);
+    markPoint({PointSearch::xIntercept, chosen->functionId, 0, x, 0}, chosen->dataSetId,
+              curvix::ResultLine::xIntercept);
   }
 }
 
 void GraphFrame::findYIntercept(double y) {
   if (const GraphListItem* chosen = selectedRecord(yInterceptChoice)) {
-    markPoint({PointSearch::yIntercept, chosen->functionId, 0, 0, y}, chosen->dataSetId, yInterceptResult);
+    markPoint({PointSearch::yIntercept, chosen->functionId, 0, 0, y}, chosen->dataSetId,
+              curvix::ResultLine::yIntercept);
   }
 }
 
@@ -113,26 +115,29 @@ void GraphFrame::findIntersection(double x, double y) {
   if (!first || !second) return;
   if (first->functionId == second->functionId) {
     intersectResult->SetLabel(uiText(curvix::pointToolTexts(PointSearch::intersection).noResult));
+    forgetResult(curvix::ResultLine::intersection);
     failureMessage(curvix::sameFunctionsMessage);
     return;
   }
   markPoint({PointSearch::intersection, first->functionId, second->functionId, x, y}, first->dataSetId,
-            intersectResult);
+            curvix::ResultLine::intersection);
 }
 
 void GraphFrame::findOptimum(double x, double y) {
   if (const GraphListItem* chosen = selectedRecord(optimumChoice)) {
-    markPoint({PointSearch::optimum, chosen->functionId, 0, x, y}, chosen->dataSetId, optimumResult);
+    markPoint({PointSearch::optimum, chosen->functionId, 0, x, y}, chosen->dataSetId, curvix::ResultLine::optimum);
   }
 }
 
 // A success ends the slide and whatever waited for a trace to end; a failure
 // leaves both.
-void GraphFrame::markPoint(const PointQuery& query, int owner, wxStaticText* resultLine) {
+void GraphFrame::markPoint(const PointQuery& query, int owner, curvix::ResultLine line) {
+  wxStaticText* resultLine = resultLabel(line);
   const curvix::PointToolTexts& texts = curvix::pointToolTexts(query.search);
   const std::optional<plotPoint> found = curvix::findPoint(functionList, query);
   if (!found) {
     resultLine->SetLabel(uiText(texts.noResult));
+    forgetResult(line);
     failureMessage(texts.failure);
     return;
   }
@@ -144,5 +149,6 @@ void GraphFrame::markPoint(const PointQuery& query, int owner, wxStaticText* res
   marker.ownerDataSetId = owner;
   graphView->addMarkedPoint(marker);
   resultLine->SetLabel(uiText(curvix::pointResult(query.search, *found)));
+  noteResult(line);
   graphView->Refresh(true);
 }

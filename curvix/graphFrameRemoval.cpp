@@ -23,6 +23,7 @@ void GraphFrame::onRemove(wxCommandEvent&) {
   // Rows derived from a removed function still use it, so functions go only
   // with the last row.
   if (displayedList->GetItemCount() == 0) functionList.clear();
+  dropStaleResults();
   graphView->stopAnimation();
   graphView->Refresh(true);
 }
@@ -45,6 +46,7 @@ void GraphFrame::onClearAll(wxCommandEvent&) {
   listRecords.clear();
   functionList.clear();
   graphView->clearDataSets();
+  dropStaleResults();
   graphView->stopAnimation();
   graphView->Refresh(true);
 }

@@ -52,6 +52,16 @@ void GraphFrame::onTangent(wxCommandEvent&) {
     return;
   }
   const std::optional<curvix::TangentLine> line = curvix::tangentAt(functionList, chosen->functionId, *x);
+  GraphListItem record;
+  record.plotType = PlotFunction;
+  const wxString label = line ? uiText(curvix::tangentLabel(*line)) : wxString();
+  // The same line drawn again is the listed one.
+  if (const long listed = line ? repeatedRow(label, record) : -1; listed >= 0) {
+    selectOnlyRow(listed);
+    tangentResult->SetLabel(uiText(curvix::slopeResult(*x, line->slope)));
+    noteResult(curvix::ResultLine::tangent, recordOfRow(listed)->dataSetId);
+    return;
+  }
   const int id = line ? functionList.add(curvix::tangentEquation(*line)) : 0;
   if (id <= 0) {
     // Unlike the other tools' failures, without an icon or a parent.
@@ -63,15 +73,15 @@ void GraphFrame::onTangent(wxCommandEvent&) {
   if (curve.runs.empty()) {
     functionList.remove(id);
     tangentResult->SetLabel(uiText(curvix::unknownSlopeResult));
+    forgetResult(curvix::ResultLine::tangent);
     return;
   }
-  GraphListItem record;
   record.functionId = id;
-  record.plotType = PlotFunction;
-  const wxString label = uiText(curvix::tangentLabel(*line));
   GraphListItem* row = addCurve(curve, record, label);
   tangentResult->SetLabel(uiText(curvix::slopeResult(*x, line->slope)));
+  noteResult(curvix::ResultLine::tangent, row->dataSetId);
   offerToChoices(row, label, curvix::tangentChoiceOffer());
+  dropStaleResults();
 }
 
 void GraphFrame::onFirstDerivative(wxCommandEvent&) {
@@ -97,6 +107,10 @@ void GraphFrame::showDerivedCurve(const wxChoice* choice, int plotType, const wx
   record.functionId = chosen->functionId;
   record.plotType = plotType;
   const wxString label = prefix + choice->GetStringSelection() + ")";
+  if (const long listed = repeatedRow(label, record); listed >= 0) {
+    selectOnlyRow(listed);
+    return;
+  }
   dataSet curve;
   sampleFunction(record.functionId, &curve, plotType);
   if (curve.runs.empty()) return;
@@ -131,18 +145,28 @@ void GraphFrame::showDefiniteIntegral(bool area) {
     failureMessage("Could not calculate definite intergral.");
     return;
   }
+  GraphListItem record;
+  record.functionId = chosen->functionId;
+  record.plotType = PlotDefiniteIntegral;
+  record.sum = {range->start, range->end, range->intervals, type};
+  const wxString label = "Def Integral (" + defIntChoice->GetStringSelection() + ")";
+  // The same bars again would only darken the listed ones.
+  if (const long listed = repeatedRow(label, record); listed >= 0) {
+    selectOnlyRow(listed);
+    defIntResult->SetLabel(uiText(curvix::integralResult(value, area)));
+    noteResult(curvix::ResultLine::definiteIntegral, recordOfRow(listed)->dataSetId, area);
+    return;
+  }
   stopForNewCurve();
   dataSet bars = curvix::integralBars(functionList, chosen->functionId, *range, static_cast<curvix::SumType>(type));
   if (bars.runs.empty()) return;
   bars.penColour = nextColour();
   bars.fillColour = bars.penColour;
-  GraphListItem record;
-  record.functionId = chosen->functionId;
-  record.plotType = PlotDefiniteIntegral;
   record.dataSetId = graphView->addDataSet(bars);
   graphView->Refresh(true);
-  insertRow("Def Integral (" + defIntChoice->GetStringSelection() + ")", record, bars.penColour);
+  insertRow(label, record, bars.penColour);
   defIntResult->SetLabel(uiText(curvix::integralResult(value, area)));
+  noteResult(curvix::ResultLine::definiteIntegral, record.dataSetId, area);
 }
 
 void GraphFrame::onIntegrate(wxCommandEvent&) {
@@ -163,11 +187,12 @@ void GraphFrame::integrate(double x0, double y0) {
   record.functionId = chosen->functionId;
   record.plotType = PlotSolutionCurve;
   record.automatic = autoOptionsCheck->GetValue();
+  // Automatic rows follow the view, and every row follows the angle mode,
+  // so they start from the point again.
+  record.x0 = x0;
+  record.y0 = y0;
   std::optional<curvix::IntegrationSteps> steps;
   if (record.automatic) {
-    // Automatic rows follow the view, so they start from the point again.
-    record.x0 = x0;
-    record.y0 = y0;
     steps =
         curvix::automaticSteps(graphView->getVisibleXmin(), graphView->getVisibleXmax(), graphView->GetClientSize().x);
     if (!steps) return;
@@ -178,8 +203,14 @@ void GraphFrame::integrate(double x0, double y0) {
       return;
     }
   }
+  if (!record.automatic) record.options = *steps;
+  const wxString label = "Integral (" + integrateChoice->GetStringSelection() + ")";
+  if (const long listed = repeatedRow(label, record); listed >= 0) {
+    selectOnlyRow(listed);
+    return;
+  }
   dataSet curve;
   functionList.integrate(record.functionId, x0, y0, &curve, steps->step, steps->steps, true, steps->method);
   if (curve.runs.empty()) return;
-  addCurve(curve, record, "Integral (" + integrateChoice->GetStringSelection() + ")");
+  addCurve(curve, record, label);
 }

@@ -43,11 +43,12 @@ void GraphFrame::onCoordSysReady(wxCommandEvent&) {
 void GraphFrame::onCoordSysPropertiesApplied(wxCommandEvent&) { graphView->clearZoomHistory(); }
 
 // The markers' values were found in the old mode, so they go; every listed
-// curve is sampled again in the new one.
+// row is computed again in the new one, also those a new view leaves alone.
 void GraphFrame::onRadianMode(wxCommandEvent&) {
   if (heldBackWhileSampling(&GraphFrame::onRadianMode)) return;
   angleMode = 0;
   graphView->clearMarkedPoints();
+  angleModeSwitched = true;
   graphView->sendViewChangedEvent(-1);
 }
 
@@ -55,6 +56,7 @@ void GraphFrame::onDegreeMode(wxCommandEvent&) {
   if (heldBackWhileSampling(&GraphFrame::onDegreeMode)) return;
   angleMode = 1;
   graphView->clearMarkedPoints();
+  angleModeSwitched = true;
   graphView->sendViewChangedEvent(-1);
 }
 

@@ -8,17 +8,31 @@
 #include <memory>
 #include <vector>
 
+#include "curvix/integrateRules.h"
 #include "graphmodel/functionKind.h"
+
+// The sum whose bars an integral row shows.
+struct BarSum {
+  double start = 0;
+  double end = 0;
+  int intervals = 0;
+  int type = 0;  // the sum type, also the bars' alignment
+  bool operator==(const BarSum&) const = default;
+};
 
 struct GraphListItem {
   int dataSetId = 0;
   int functionId = 0;
   int plotType = PlotFunction;
-  // A solution curve made with the automatic options is integrated again
-  // from (x0, y0) for every new view.
+  // A solution curve starts at (x0, y0). Made with the automatic options it
+  // is integrated again for every new view; with manual ones, `options`
+  // hold them for a change of angle mode.
   bool automatic = false;
   double x0 = 0;
   double y0 = 0;
+  curvix::IntegrationSteps options{0, 0, 0};
+  // An integral's bars, computed again when the angle mode changes.
+  BarSum sum{};
 };
 
 namespace curvix {

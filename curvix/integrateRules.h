@@ -12,6 +12,7 @@ struct IntegrationSteps {
   double step;
   int steps;
   int method;  // 0 x-step, 1 arc-step
+  bool operator==(const IntegrationSteps&) const = default;
 };
 
 // One x-step per pixel column, as many as the view has columns, so that a

@@ -4,6 +4,7 @@
 
 #include "graphmodel/engineStatus.h"
 #include "graphmodel/functionKind.h"
+#include "platform/asciiText.h"
 
 namespace curvix {
 
@@ -20,6 +21,14 @@ std::vector<std::string> splitEquations(std::string_view text) {
   return pieces;
 }
 
+std::optional<int> emptySidePosition(std::string_view equation) {
+  const std::size_t equal = equation.find('=');
+  if (equal == std::string_view::npos || equation.find('=', equal + 1) != std::string_view::npos) return std::nullopt;
+  if (platform::trimBlanks(equation.substr(0, equal)).empty()) return 1;
+  if (platform::trimBlanks(equation.substr(equal + 1)).empty()) return static_cast<int>(equal) + 2;
+  return std::nullopt;
+}
+
 std::string registrationMessage(int result, int errorPosition) {
   switch (result) {
     case engineStatus::noEqualSign:
@@ -31,6 +40,13 @@ std::string registrationMessage(int result, int errorPosition) {
     default:
       return "Parse error in expression.";
   }
+}
+
+std::string emptyPlotNote(std::string_view label, bool stopped) {
+  // Appended piece by piece: GCC 12 warns falsely about chained operator+.
+  std::string note;
+  if (stopped) return note.append("The plot of ").append(label).append(" was stopped before it found a point");
+  return note.append("Nothing of ").append(label).append(" lies in this view");
 }
 
 bool dropsDomain(int kind) { return kind == Implicit || kind == DiffEq; }

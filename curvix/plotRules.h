@@ -4,6 +4,7 @@
 // cut into equations, what a failed registration says, and how a function's
 // domain shows in its row label.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@ namespace curvix {
 // finds them: leading and repeated separators are skipped, pieces are not
 // trimmed, and anything after the second piece is ignored.
 std::vector<std::string> splitEquations(std::string_view text);
+
+// An equation with one '=' and nothing but blanks on one side of it names
+// nothing to draw: the 1-based position in `equation` where the empty side
+// stands (just after the '=' for the right side), or none. Equations
+// without exactly one '=' are left to the parser.
+std::optional<int> emptySidePosition(std::string_view equation);
 
 // The message of the "Parse Error" box for a registration result `result`
 // (0 when the text held no equation) and the parser's error position.
@@ -31,5 +38,10 @@ bool showsByRepaint(int kind);
 // parametric curves always show both ends: a missing end is one full turn
 // from the other ("2pi"). Kinds without a variable get nothing.
 std::string domainSuffix(int kind, const std::string& minText, const std::string& maxText);
+
+// The status-bar note of a Plot that drew nothing, which says why: the
+// sampling of the view found no point, or another command stopped the plot
+// before it found one.
+std::string emptyPlotNote(std::string_view label, bool stopped);
 
 }  // namespace curvix

@@ -52,15 +52,18 @@ SamplingPlan samplingPlan(int kind, int plotType, const viewRect& view, int widt
   }
 }
 
-RowRefresh rowRefresh(int plotType, int kind, bool automatic) {
+RowRefresh rowRefresh(int plotType, int kind, bool automatic, RefreshCause cause) {
+  const bool angleMode = cause == RefreshCause::angleMode;
   switch (plotType) {
     case PlotFunction:
     case PlotFirstDerivative:
     case PlotSecondDerivative:
     case PlotInverse:
-      return kind == Parametric ? RowRefresh::keep : RowRefresh::resample;
+      return kind == Parametric && !angleMode ? RowRefresh::keep : RowRefresh::resample;
     case PlotSolutionCurve:
-      return automatic ? RowRefresh::reintegrate : RowRefresh::keep;
+      return automatic || angleMode ? RowRefresh::reintegrate : RowRefresh::keep;
+    case PlotDefiniteIntegral:
+      return angleMode ? RowRefresh::recomputeBars : RowRefresh::keep;
     default:
       return RowRefresh::keep;
   }

@@ -28,11 +28,19 @@ constexpr int slopeFieldCells = 20;
 SamplingPlan samplingPlan(int kind, int plotType, const viewRect& view, int width, int height, bool degrees);
 
 enum class RowRefresh {
-  keep,         // a parametric curve, an integral's bars, a solution curve with manual options
-  resample,     // a function or a curve derived from one, for the new view
-  reintegrate,  // a solution curve with automatic options, from its initial point
+  keep,           // a picture the change leaves as it was
+  resample,       // a function or a curve derived from one, for the new view
+  reintegrate,    // a solution curve, from its initial point with its options
+  recomputeBars,  // an integral's bars and their sum
 };
 
-RowRefresh rowRefresh(int plotType, int kind, bool automatic);
+// What changed: the view, or the angle mode, after which nothing drawn may
+// still show the old mode.
+enum class RefreshCause { viewChange, angleMode };
+
+// A change of view leaves a parametric curve (one full turn whatever the
+// view), an integral's bars and a solution curve with manual options as they
+// are; a change of angle mode computes every row again.
+RowRefresh rowRefresh(int plotType, int kind, bool automatic, RefreshCause cause);
 
 }  // namespace curvix

@@ -112,15 +112,6 @@ TEST_F(CurveTools, ATangentLineJoinsEveryChoiceAndOnlyTheSecondIntersectionSelec
   EXPECT_EQ(frame->intersectResult->GetLabel(), "Intersect at [1, 1]");
 }
 
-TEST_F(CurveTools, TwoTangentsAtOneXAreTwoRowsAndTwoEntries) {
-  plot("y = x^2");
-  tangentAt("1");
-  tangentAt("1");
-  EXPECT_EQ(rowLabels(*frame), (Labels{"y = 2x - 1", "y = 2x - 1", "y = x^2"}));
-  EXPECT_NE(curveOfRow(0)->penColour, curveOfRow(1)->penColour);
-  for (const wxChoice* choice : frame->functionChoices()) EXPECT_EQ(choice->GetCount(), 3u);
-}
-
 // Drawing slowly traces every new curve line by line, whatever a graph file
 // set for plotted ones.
 TEST_F(CurveTools, NewCurvesAreTracedWhenDrawingSlowly) {

@@ -1,6 +1,8 @@
 // The Definite Integral tool: its sums, its bars and its row, and what its
 // fields and the engine refuse.
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,48 @@ TEST_F(DefiniteIntegral, ZoomingKeepsTheBarsAsComputed) {
   choose(curvix::ZoomOutCommand);
   EXPECT_EQ(curveOfRow(0)->runs, computed);
   EXPECT_EQ(frame->functionChoices()[0]->GetCount(), 1u) << "the row offers nothing to the tools";
+}
+
+// A change of angle mode computes the bars and their sum again, or takes
+// them away with their result when the new mode leaves them undefined.
+TEST_F(DefiniteIntegral, AnAngleModeSwitchComputesTheBarsAndTheirResultAgain) {
+  const struct {
+    const char* function;
+    const char* start;
+    const char* end;
+    bool area;
+    const char* radians;
+    const char* degrees;  // null: no longer computed
+    double lastBarInDegrees;
+  } cases[] = {
+      // Two midpoint bars, at 22.5 and 67.5, and at 45 and 135.
+      {"y = sin(x)", "0", "90", false, "Integral = -66.87882", "Integral = 58.79533", 0.92387953251128674},
+      {"y = cos(x)", "0", "180", true, "Area = 136.9269", "Area = 127.2792", -0.70710678118654746},
+      {"y = sqrt(-sin(x))", "4", "5", false, "Integral = 0.9728426", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.function);
+    click(frame->clearAllButton);
+    choose(curvix::RadianModeCommand);
+    plot(c.function);
+    fill(c.start, c.end, "2", 1);
+    click(c.area ? frame->defIntAreaButton : frame->defIntIntegralButton);
+    ASSERT_EQ(frame->defIntResult->GetLabel(), c.radians);
+    choose(curvix::DegreeModeCommand);
+    if (!c.degrees) {
+      EXPECT_EQ(rowLabels(*frame), Labels{c.function});
+      EXPECT_EQ(frame->graphView->getDataSetCount(), 1);
+      EXPECT_EQ(frame->defIntResult->GetLabel(), "Integral = ?");
+      continue;
+    }
+    EXPECT_EQ(frame->defIntResult->GetLabel(), c.degrees);
+    ASSERT_EQ(rowLabels(*frame).size(), 2u);
+    const polyline& bars = curveOfRow(0)->runs.at(0);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_NEAR(bars[1].y, c.lastBarInDegrees, 1e-12) << "the bars' own heights";
+    choose(curvix::RadianModeCommand);
+    EXPECT_EQ(frame->defIntResult->GetLabel(), c.radians) << "and back";
+  }
 }
 
 }  // namespace

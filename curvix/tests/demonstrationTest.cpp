@@ -146,15 +146,20 @@ TEST_F(Demonstration, EveryToolWorksByClickAndByButton) {
   clickGraph(curvix::InverseTool, -3, -3);
   command(wxEVT_BUTTON, curvix::InverseButtonId);
   EXPECT_EQ(topRow(), "Inverse (y = 2^x)");
-  EXPECT_EQ(rows(), 13 + 12);
+  // The buttons after the clicks repeat the derivatives, the inverse and the
+  // bars: those rows are not added again, and the last one is selected.
+  EXPECT_EQ(rows(), 13 + 8);
+  EXPECT_EQ(frame->displayedList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+  EXPECT_EQ(frame->displayedList->GetSelectedItemCount(), 1);
   EXPECT_TRUE(recorder.messages().empty());
 
   // Remove a few rows, the cubic's among them, which takes its markers.
+  frame->displayedList->SetItemState(0, 0, wxLIST_STATE_SELECTED);
   for (const wxString& label : {cubic, sine, wxString("y = x")}) {
     frame->displayedList->SetItemState(frame->findRow(label), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   }
   command(wxEVT_BUTTON, curvix::RemoveButtonId);
-  EXPECT_EQ(rows(), 13 + 12 - 3);
+  EXPECT_EQ(rows(), 13 + 8 - 3);
   EXPECT_EQ(markers(), 1u) << "only the line's y-intercept is left";
   for (wxChoice* choice : frame->functionChoices()) EXPECT_EQ(choice->FindString(cubic, true), wxNOT_FOUND);
   command(wxEVT_BUTTON, curvix::ClearAllButtonId);

@@ -98,7 +98,7 @@ TEST_F(Integrate, RefusedFieldsAddNothing) {
       {true, "0", "0", "abc", "abc", nullptr},  // the typed options are not read
       {false, "0", "0", "0.01", "1e3", "Step size and number of steps must be numbers."},
       {false, "0", "0", "0.01", "1000", nullptr},
-      {false, "0", "0", "1e-2", "1000", nullptr},
+      {false, "0", "0", "1e-2", "999", nullptr},
       {false, "0", "0", "0.01", "1000001", "Step size and number of steps must be numbers."},
       {false, "0", "0", "0.01", "99999999999", "Step size and number of steps must be numbers."},
       {false, "0", "0", "1e400", "10", "Step size and number of steps must be numbers."},

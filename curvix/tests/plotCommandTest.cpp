@@ -97,6 +97,13 @@ TEST_F(QuickWindow, WhatCannotBeRegisteredIsRefusedWithItsMessage) {
       {"y = x = 2", "Parse error at position 6 in expression."},
       {"x = t; y = t )", "Parse error at position 8 in second expression."},
       {"y = t; r = t", "Parse error in expression."},
+      // A side with nothing on it, where the side would stand.
+      {"y =", "Parse error at position 4 in expression."},
+      {"y =  ", "Parse error at position 4 in expression."},
+      {"= x", "Parse error at position 1 in expression."},
+      {"dy/dx = ", "Parse error at position 8 in expression."},
+      {"x = t; y = ", "Parse error at position 5 in second expression."},
+      {" = t; y = t", "Parse error at position 1 in expression."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -137,13 +144,37 @@ TEST_F(QuickWindow, NewRowsGoOnTopAndTheIntersectionChoicesStartApart) {
   EXPECT_EQ(frame->intersectChoice2->GetSelection(), 0);
 }
 
-TEST_F(QuickWindow, AFunctionWithNothingInViewIsRegisteredWithoutARow) {
-  wxtest::MessageBoxRecorder recorder;
-  plot("y = sqrt(x)", "100");
-  EXPECT_TRUE(recorder.messages().empty());
-  EXPECT_EQ(frame->displayedList->GetItemCount(), 0);
-  EXPECT_EQ(frame->graphView->getDataSetCount(), 0);
-  EXPECT_EQ(frame->functionList.count(), 1);
+// A Plot whose sampling finds no point keeps nothing and says why in the
+// status bar, without a box; the rows already listed stay as they were.
+TEST_F(QuickWindow, APlotThatDrawsNothingKeepsNothingAndSaysWhy) {
+  const struct {
+    const char* text;
+    const char* min;
+    const char* note;
+  } cases[] = {
+      {"y = ln(x - 20)", "", "Nothing of y = ln(x - 20) lies in this view"},
+      {"x^2 + y^2 = -1", "", "Nothing of x^2 + y^2 = -1 lies in this view"},
+      {"y = sqrt(x)", "100", "Nothing of y = sqrt(x) {x>100} lies in this view"},
+      {"x = sqrt(y)", "100", "Nothing of x = sqrt(y) {y>100} lies in this view"},
+      {"r = sqrt(-1 - t)", "", "Nothing of r = sqrt(-1 - t) {0<t<2pi} lies in this view"},
+  };
+  plot("y = x");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    wxtest::MessageBoxRecorder recorder;
+    const int colour = frame->colourIndex;
+    plot(c.text, c.min);
+    EXPECT_TRUE(recorder.messages().empty());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), c.note);
+    EXPECT_EQ(rowLabels(*frame), std::vector<wxString>{"y = x"});
+    EXPECT_EQ(frame->graphView->getDataSetCount(), 1);
+    EXPECT_EQ(frame->functionList.count(), 1) << "the registration is taken back";
+    EXPECT_EQ(frame->solverChoice->GetCount(), 1u);
+    EXPECT_EQ(frame->colourIndex, colour);
+  }
+  frame->graphView->setView(15, 30, -5, 5);
+  plot("y = ln(x - 20)");
+  EXPECT_EQ(rowLabels(*frame)[0], "y = ln(x - 20)") << "in a view that shows it, it is drawn";
 }
 
 // Drawing slowly traces sampled curves; relations and fields appear at once.

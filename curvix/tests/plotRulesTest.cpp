@@ -1,6 +1,7 @@
 // The rules of the Plot command: cutting the typed text, the parse-error
 // messages and the domain suffix of a row label.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,33 @@ TEST(PlotRules, OnlyCurvesOverTheWholeViewDropTheirDomainOrRepaint) {
     EXPECT_EQ(curvix::dropsDomain(kind), kind == Implicit || kind == DiffEq);
     EXPECT_EQ(curvix::showsByRepaint(kind), kind == Implicit || kind == DiffEq || kind == DiffEqSystem);
   }
+}
+
+TEST(PlotRules, AnEquationWithAnEmptySideIsAParseErrorWhereTheSideStands) {
+  const struct {
+    const char* equation;
+    std::optional<int> position;
+  } cases[] = {
+      {"y =", 4},
+      {"y = ", 4},
+      {"y=", 3},
+      {"y =\t ", 4},
+      {"= x", 1},
+      {"  = x", 1},
+      {" = ", 1},  // both empty: the left side is named first
+      {"y = 0", std::nullopt},
+      {"0 = y", std::nullopt},
+      {"y x", std::nullopt},      // no '=': the parser's message
+      {"y = = x", std::nullopt},  // two: the parser's message
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(curvix::emptySidePosition(c.equation), c.position) << c.equation;
+}
+
+TEST(PlotRules, APlotThatDrewNothingSaysWhy) {
+  EXPECT_EQ(curvix::emptyPlotNote("y = ln(x - 20)", false), "Nothing of y = ln(x - 20) lies in this view");
+  EXPECT_EQ(curvix::emptyPlotNote("x^2 + y^2 = -1", true),
+            "The plot of x^2 + y^2 = -1 was stopped before it found a point");
 }
 
 }  // namespace

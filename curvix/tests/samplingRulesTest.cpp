@@ -52,25 +52,34 @@ TEST(SamplingPlan, OneSamplePerPixelAlongTheCurvesVariable) {
 }
 
 TEST(SamplingPlan, AViewChangeComputesWhatDependsOnTheView) {
+  // What a change of view does, then what a change of angle mode does.
   const struct {
     const char* what;
     int plotType, kind;
     bool automatic;
-    RowRefresh refresh;
+    RowRefresh onView, onAngleMode;
   } cases[] = {
-      {"a function", PlotFunction, ExplicitY, false, RowRefresh::resample},
-      {"a relation", PlotFunction, Implicit, false, RowRefresh::resample},
-      {"a polar curve, in the current angle mode", PlotFunction, Polar, false, RowRefresh::resample},
-      {"a slope field", PlotFunction, DiffEq, false, RowRefresh::resample},
-      {"a system's field", PlotFunction, DiffEqSystem, false, RowRefresh::resample},
-      {"a parametric curve keeps its points", PlotFunction, Parametric, false, RowRefresh::keep},
-      {"a derivative", PlotFirstDerivative, ExplicitY, false, RowRefresh::resample},
-      {"an inverse", PlotInverse, ExplicitY, false, RowRefresh::resample},
-      {"an automatic solution curve", PlotSolutionCurve, DiffEq, true, RowRefresh::reintegrate},
-      {"a manual solution curve", PlotSolutionCurve, DiffEq, false, RowRefresh::keep},
-      {"an integral's bars", PlotDefiniteIntegral, ExplicitY, false, RowRefresh::keep},
+      {"a function", PlotFunction, ExplicitY, false, RowRefresh::resample, RowRefresh::resample},
+      {"a relation", PlotFunction, Implicit, false, RowRefresh::resample, RowRefresh::resample},
+      {"a polar curve, in the current angle mode", PlotFunction, Polar, false, RowRefresh::resample,
+       RowRefresh::resample},
+      {"a slope field", PlotFunction, DiffEq, false, RowRefresh::resample, RowRefresh::resample},
+      {"a system's field", PlotFunction, DiffEqSystem, false, RowRefresh::resample, RowRefresh::resample},
+      {"a parametric curve keeps its points in a new view only", PlotFunction, Parametric, false, RowRefresh::keep,
+       RowRefresh::resample},
+      {"a derivative", PlotFirstDerivative, ExplicitY, false, RowRefresh::resample, RowRefresh::resample},
+      {"an inverse", PlotInverse, ExplicitY, false, RowRefresh::resample, RowRefresh::resample},
+      {"an automatic solution curve", PlotSolutionCurve, DiffEq, true, RowRefresh::reintegrate,
+       RowRefresh::reintegrate},
+      {"a manual solution curve", PlotSolutionCurve, DiffEq, false, RowRefresh::keep, RowRefresh::reintegrate},
+      {"an integral's bars", PlotDefiniteIntegral, ExplicitY, false, RowRefresh::keep, RowRefresh::recomputeBars},
   };
-  for (const auto& c : cases) EXPECT_EQ(curvix::rowRefresh(c.plotType, c.kind, c.automatic), c.refresh) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(curvix::rowRefresh(c.plotType, c.kind, c.automatic, curvix::RefreshCause::viewChange), c.onView)
+        << c.what;
+    EXPECT_EQ(curvix::rowRefresh(c.plotType, c.kind, c.automatic, curvix::RefreshCause::angleMode), c.onAngleMode)
+        << c.what;
+  }
 }
 
 TEST(SamplingGate, CommandsWaitForTheOutermostRunInTheOrderTheyCame) {

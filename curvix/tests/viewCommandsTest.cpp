@@ -42,7 +42,9 @@ class ViewCommands : public QuickWindow {
   }
 };
 
-TEST_F(ViewCommands, ZoomAndModeChangesComputeWhatDependsOnTheView) {
+// A new view computes what depends on the view; a new angle mode computes
+// every row, so that nothing drawn keeps a picture of the old mode.
+TEST_F(ViewCommands, ZoomAndModeChangesComputeWhatDependsOnThem) {
   for (const char* text : {"y = sin(x)", "x^2 + y^2 = 9", "r = 3sin(5t)", "x = 2cos(t); y = 2sin(3t)",
                            "dy/dx = x + y", "dx/dt = y; dy/dt = -x"}) {
     plot(text);
@@ -52,19 +54,49 @@ TEST_F(ViewCommands, ZoomAndModeChangesComputeWhatDependsOnTheView) {
   listRow("1st deriv (y = sin(x))", {0, sine, PlotFirstDerivative, false, 0, 0});
   listRow("Inverse (y = sin(x))", {0, sine, PlotInverse, false, 0, 0});
   listRow("automatic solution", {0, slopeField, PlotSolutionCurve, true, 0, 1});
-  listRow("manual solution", {0, slopeField, PlotSolutionCurve, false, 0, 1});
-  listRow("Def Integral (y = sin(x))", {0, sine, PlotDefiniteIntegral, false, 0, 0});
-  const std::vector<wxString> computed = {
+  listRow("manual solution", {0, slopeField, PlotSolutionCurve, false, 0, 1, {0.01, 100, 0}});
+  listRow("Def Integral (y = sin(x))", {0, sine, PlotDefiniteIntegral, false, 0, 0, {}, {0, 1, 4, 0}});
+  const std::vector<wxString> onView = {
       "automatic solution",     "Inverse (y = sin(x))",   "1st deriv (y = sin(x))", "dx/dt = y; dy/dt = -x",
       "dy/dx = x + y",          "r = 3sin(5t) {0<t<2pi}", "x^2 + y^2 = 9",          "y = sin(x)",
   };
-  const std::pair<int, const char*> commands[] = {{19, "zoom out"}, {14, "degree mode"}, {13, "radian mode"},
-                                                  {20, "default zoom"}};
-  for (const auto& [id, what] : commands) {
-    SCOPED_TRACE(what);
+  const std::vector<wxString> onAngleMode = rowLabels(*frame);
+  const struct {
+    int command;
+    const char* what;
+    const std::vector<wxString>& computed;
+  } cases[] = {{19, "zoom out", onView},
+               {14, "degree mode", onAngleMode},
+               {13, "radian mode", onAngleMode},
+               {20, "default zoom", onView}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     markEveryRow();
-    choose(id);
-    EXPECT_EQ(rowsComputedAgain(), computed);
+    choose(c.command);
+    EXPECT_EQ(rowsComputedAgain(), c.computed);
+  }
+}
+
+// Each row computed in the new mode holds what that mode gives: sin of t in
+// degrees for a parametric curve, the bars' heights and the sum beside them.
+TEST_F(ViewCommands, AfterAModeSwitchEveryPictureBelongsToTheNewMode) {
+  plot("x = t; y = sin(t)");
+  listRow("Def Integral (y = sin(x))", {0, 0, PlotDefiniteIntegral, false, 0, 0, {}, {0, 90, 3, 2}});
+  frame->functionList.add("y = sin(x)");
+  frame->recordOfRow(0)->functionId = 2;
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    choose(mode == 1 ? 14 : 13);
+    const double turn = mode == 1 ? 180 / std::numbers::pi : 1;
+    const dataSet* parametric = curveOfRow(1);
+    ASSERT_FALSE(parametric->runs.empty());
+    const plotPoint last = parametric->runs.back().back();
+    EXPECT_NEAR(last.y, std::sin(last.x / turn), 1e-9) << "at t = " << last.x;
+    EXPECT_NEAR(last.x, mode == 1 ? 360 : 2 * std::numbers::pi, 1e-9);
+    const dataSet* bars = curveOfRow(0);
+    ASSERT_EQ(bars->runs.size(), 1u);
+    ASSERT_EQ(bars->runs[0].size(), 3u);
+    for (const plotPoint& p : bars->runs[0]) EXPECT_NEAR(p.y, std::sin(p.x / turn), 1e-9) << "bar at " << p.x;
   }
 }
 
