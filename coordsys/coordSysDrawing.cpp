@@ -216,7 +216,7 @@ void coordSys::drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, 
     if (!text) continue;
     wxCoord tw = 0, th = 0;
     dc.GetTextExtent(*text, &tw, &th);
-    dc.DrawText(*text, px - tw / 2, xTickLabelPosition == 1 ? yc + 6 : yc - th - 6);
+    dc.DrawText(*text, tickLabelStart(px, tw, w), xTickLabelPosition == 1 ? yc + 6 : yc - th - 6);
   }
   if (xAxis->showMinorTicks) {
     xAxis->tickPositions(ticks, 2);
@@ -267,7 +267,7 @@ void coordSys::drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, 
     if (!text) continue;
     wxCoord tw = 0, th = 0;
     dc.GetTextExtent(*text, &tw, &th);
-    dc.DrawText(*text, yTickLabelPosition == 4 ? xc - tw - 11 : xc + 14, py - th / 2);
+    dc.DrawText(*text, yTickLabelPosition == 4 ? xc - tw - 11 : xc + 14, tickLabelStart(py, th, h));
   }
   if (yAxis->showMinorTicks) {
     yAxis->tickPositions(ticks, 2);

@@ -1,5 +1,7 @@
 #include "coordsys/tickLabels.h"
 
+#include <algorithm>
+
 #include "platform/numberText.h"
 #include "platform/piSign.h"
 
@@ -21,4 +23,9 @@ std::optional<wxString> numericTickLabel(double value, double crossing, bool oth
   const wxString text = tickNumberText(value);
   if (otherAxisVisible && text == tickNumberText(crossing)) return std::nullopt;
   return trigScale ? trigLabelText(text) : text;
+}
+
+int tickLabelStart(int centre, int length, int extent) {
+  const int centred = centre - length / 2;
+  return std::max(0, std::min(centred, extent - length));
 }

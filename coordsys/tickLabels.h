@@ -1,6 +1,6 @@
 #pragma once
 
-// The texts written at the ticks of an axis.
+// The texts written at the ticks of an axis, and where they go.
 
 #include <optional>
 
@@ -17,3 +17,9 @@ wxString trigLabelText(const wxString& numberText);
 // The numeric label drawn at tick `value`; nothing where the other axis
 // crosses (when that axis is shown), so that no number is written on it.
 std::optional<wxString> numericTickLabel(double value, double crossing, bool otherAxisVisible, bool trigScale);
+
+// Where a tick label of `length` pixels starts along an axis drawn over
+// `extent` pixels: centred on the tick at `centre`, but moved inside so that
+// an end label keeps its sign and digits whole. A label longer than the
+// whole extent starts at 0, its first characters shown.
+int tickLabelStart(int centre, int length, int extent);

@@ -3,11 +3,8 @@
 #include <utility>
 
 #include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/defs.h>
 #include <wx/evtloop.h>
-#include <wx/image.h>
 
 namespace wxtest {
 
@@ -38,20 +35,6 @@ void flushEvents() {
     busy = loop->ProcessIdle() || busy || wxTheApp->HasPendingEvents();
     if (!busy) return;
   }
-}
-
-bool saveWindowPicture(wxTopLevelWindow& window, const wxString& path) {
-  window.Raise();
-  runEventLoopUntil([] { return false; }, std::chrono::milliseconds(300));
-  const wxRect area = window.GetScreenRect();
-  wxBitmap shot(area.GetWidth(), area.GetHeight(), 24);
-  {
-    wxScreenDC screen;
-    wxMemoryDC memory(shot);
-    memory.Blit(0, 0, area.GetWidth(), area.GetHeight(), &screen, area.GetX(), area.GetY());
-  }
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  return shot.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 MessageBoxRecorder::MessageBoxRecorder(int answer) : answer_(answer) {

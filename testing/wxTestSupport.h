@@ -21,10 +21,10 @@ bool runEventLoopUntil(const std::function<bool()>& condition,
 // Processes what is pending now (deferred calls, queued and idle events).
 void flushEvents();
 
-// Writes what the screen shows of a top-level window, menus included, as a
-// PNG file for a person to look at; false when the file could not be
-// written. Grabbing the screen stops this toolkit from repainting the
-// process's windows afterwards, so a test that calls it must run last.
+// Writes a picture of a top-level window, menus and tool bar included, as a
+// PNG file for a person to look at; false when it could not be drawn or
+// written. The window is drawn offscreen, so other windows on the display
+// never show in it.
 bool saveWindowPicture(wxTopLevelWindow& window, const wxString& path);
 
 // While alive, every message box of the programs is recorded instead of shown

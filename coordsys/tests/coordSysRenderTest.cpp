@@ -311,6 +311,41 @@ TEST_F(CoordSysRender, TrigLabelsAndCustomLabelsAreDrawn) {
   EXPECT_FALSE(anyPixel(custom, {274, 206, 12, 16}, isDark)) << "list used up";
 }
 
+// A label at an end of an axis shows whole: as many dark pixels as the same
+// text drawn in the middle of the other axis.
+TEST_F(CoordSysRender, EndLabelsAreDrawnWhole) {
+  const auto ink = [](const wxImage& image, wxRect area) {
+    int count = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y) {
+      for (int x = area.GetLeft(); x <= area.GetRight(); ++x) count += isDark(pixelAt(image, x, y));
+    }
+    return count;
+  };
+  // The axes cross at (200, 200); x labels hang below it, y labels stand left of it.
+  struct Case {
+    const char* what;
+    double xmin, xmax, ymin, ymax;
+    wxRect end, sameTextInside;
+  };
+  const Case cases[] = {
+      {"\"-4\" at the left end", -4, 4, -5, 5, {0, 206, 30, 24}, {160, 348, 32, 24}},
+      {"\"4\" at the right end", -4, 4, -5, 5, {370, 206, 30, 24}, {160, 28, 32, 24}},
+      {"\"4\" at the top end", -5, 5, -4, 4, {160, 0, 32, 24}, {345, 206, 30, 24}},
+      {"\"-4\" at the bottom end", -5, 5, -4, 4, {160, 376, 32, 24}, {25, 206, 30, 24}},
+  };
+  // Grid lines run through the middle labels and would darken their edges.
+  view.gridStyle = 0;
+  for (const Case& c : cases) {
+    view.setXRange(c.xmin, c.xmax);
+    view.setYRange(c.ymin, c.ymax);
+    view.updateView();
+    const wxImage image = drawAll();
+    const int inside = ink(image, c.sameTextInside);
+    EXPECT_GT(inside, 0) << c.what;
+    EXPECT_EQ(ink(image, c.end), inside) << c.what;
+  }
+}
+
 // Both layers that draw at once use a client DC of the window on screen.
 TEST_F(CoordSysRender, WindowShowsTheViewOnScreen) {
   f.frame->SetClientSize(400, 400);

@@ -33,4 +33,28 @@ TEST(TickLabels, NoNumberWhereTheOtherAxisCrosses) {
   EXPECT_EQ(numericTickLabel(-1, 0, true, true), "-" + pi);
 }
 
+// Along the axis: x labels over the canvas width, y labels over its height.
+TEST(TickLabels, EndLabelsStayInsideTheCanvas) {
+  struct Case {
+    const char* what;
+    int centre, length, extent;
+    int expectedStart;
+  };
+  const Case cases[] = {
+      {"middle label unmoved", 300, 12, 600, 294},
+      {"odd length, centred by the floor", 300, 13, 600, 294},
+      {"left end: \"-8\" keeps its sign", 0, 12, 600, 0},
+      {"right end", 600, 12, 600, 588},
+      {"ending exactly at the right edge is unmoved", 594, 12, 600, 588},
+      {"one pixel past the right edge", 595, 12, 600, 588},
+      {"top end", 0, 14, 400, 0},
+      {"bottom end", 400, 14, 400, 386},
+      {"wider than the gap to the edge", 5, 30, 600, 0},
+      {"wider than the canvas: its start shows", 10, 50, 30, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tickLabelStart(c.centre, c.length, c.extent), c.expectedStart) << c.what;
+  }
+}
+
 }  // namespace

@@ -1,8 +1,6 @@
 // The demonstration file the launcher opens: it loads, and every one of its
 // equations plots. The run ends with a picture of the window with some of
-// them plotted, for a person to look at; grabbing the screen stops this
-// toolkit from repainting the program's windows, so it comes last, in a
-// program of its own.
+// them plotted, for a person to look at.
 
 #include "curvix/commandIds.h"
 #include "curvix/tests/mainWindowFixture.h"

@@ -51,9 +51,7 @@ inline void plotEntry(GraphFrame& frame, unsigned index) {
 }
 
 // A picture of the whole window, menus and tool bar included, for a person to
-// look at, written into `folder` as `name`. Grabbing the screen stops this
-// toolkit from repainting the program's windows afterwards: the last thing a
-// test program does.
+// look at, written into `folder` as `name`.
 inline void writeWindowPicture(wxFrame& frame, const wxString& folder, const wxString& name) {
   const wxString path = wxFileName(folder, name).GetFullPath();
   EXPECT_TRUE(wxtest::saveWindowPicture(frame, path)) << path.utf8_string();

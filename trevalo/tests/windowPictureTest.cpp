@@ -1,6 +1,5 @@
 // A picture of the main window showing a figure of the library at its last
-// step, for a person to look at. It comes last (its suite is the last one
-// registered): after the screen is grabbed the windows are not repainted.
+// step, for a person to look at.
 
 #include <wx/filename.h>
 
