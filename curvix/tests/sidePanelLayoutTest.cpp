@@ -46,7 +46,12 @@ bool drawnWhereLaidOut(const std::vector<wxWindow*>& windows) {
   return true;
 }
 
-class SidePanel : public MainWindow {
+// Recording from before the window is made: the start-up's own layout counts.
+struct RecordedWarnings {
+  gtkprobe::WarningRecorder warnings;
+};
+
+class SidePanel : protected RecordedWarnings, public MainWindow {
  protected:
   // The Instructions block as a graph file with instructions shows it.
   SidePanel() {
@@ -58,8 +63,6 @@ class SidePanel : public MainWindow {
     frame->sideSizer->Layout();
     wxtest::flushEvents();
   }
-
-  gtkprobe::WarningRecorder warnings;
 };
 
 TEST_F(SidePanel, EveryToolPanelFitsAtTheStartAndTheMinimumSize) {
@@ -151,6 +154,10 @@ TEST_F(SidePanel, TheListColumnFillsTheList) {
   expectFilled("as opened");
   resize(frame, start + wxSize(100, 150));
   expectFilled("window larger");
+  list->SetSize(list->GetSize() + wxSize(40, 0));
+  expectFilled("list wider");
+  frame->sideSizer->Layout();
+  expectFilled("list laid out again");
   for (int i = 1; i <= 20; ++i) plot(wxString::Format("y = %d", i));
   ASSERT_EQ(list->GetItemCount(), 20);
   expectFilled("rows past the bottom");
