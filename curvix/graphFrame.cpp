@@ -101,10 +101,10 @@ wxTextCtrl* GraphFrame::field(const wxString& text, wxSize size, long style) {
 
 // Entries here draw a frame and inner margins around their text, so a width
 // that would hold the digits alone cuts a signed decimal off at the front.
-// The trailing blank leaves room for the caret after the last digit.
+// The entry's text area comes out a pixel narrower than the size asked for.
 wxTextCtrl* GraphFrame::numberField(const wxString& text, wxSize width) {
   wxTextCtrl* control = field(text, width);
-  const int needed = control->GetSizeFromTextSize(control->GetTextExtent("-3.14159 ").x).x;
+  const int needed = control->GetSizeFromTextSize(control->GetTextExtent("-3.14159").x + 1).x;
   if (width.x < needed) control->SetInitialSize(wxSize(needed, -1));
   return control;
 }
