@@ -61,8 +61,11 @@ void GraphFrame::initControls() {
   expressionBox->SetInitialSize(wxSize(200, -1));
   plotButton->SetDefault();
   graphView->SetInitialSize(wxSize(556, 433));
+  // Three lines of instructions stay in view beside the tallest tool panel.
+  const int threeLines = 3 * instructionsText->GetCharHeight();
+  instructionsText->SetMinSize(wxSize(-1, instructionsText->GetSizeFromTextSize(-1, threeLines).y));
   displayedList->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT);
-  displayedList->SetColumnWidth(0, 143);
+  displayedList->fillWidthWithColumn();
 
   for (wxChoice* choice : functionChoices()) choice->SetSelection(wxNOT_FOUND);
   defIntTypeBox->SetSelection(1);
@@ -105,6 +108,16 @@ wxButton* GraphFrame::boldButton(int id, const wxString& label, wxSize size) {
 
 wxTextCtrl* GraphFrame::field(const wxString& text, wxSize size, long style) {
   return new wxTextCtrl(mainPanel, wxID_ANY, text, wxDefaultPosition, size, style);
+}
+
+// Entries here draw a frame and inner margins around their text, so a width
+// that would hold the digits alone cuts a signed decimal off at the front.
+// The entry's text area comes out a pixel narrower than the size asked for.
+wxTextCtrl* GraphFrame::numberField(const wxString& text, wxSize width) {
+  wxTextCtrl* control = field(text, width);
+  const int needed = control->GetSizeFromTextSize(control->GetTextExtent("-3.14159").x + 1).x;
+  if (width.x < needed) control->SetInitialSize(wxSize(needed, -1));
+  return control;
 }
 
 wxChoice* GraphFrame::functionChoice() { return new wxChoice(mainPanel, wxID_ANY); }

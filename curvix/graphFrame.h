@@ -357,6 +357,9 @@ class GraphFrame : public wxFrame {
   wxStaticText* helpText(const wxString& text);
   wxButton* boldButton(int id, const wxString& label, wxSize size = wxDefaultSize);
   wxTextCtrl* field(const wxString& text, wxSize size = wxDefaultSize, long style = 0);
+  // A field for one number, `width` wide or as wide as a number like
+  // -3.14159 needs, whichever is wider.
+  wxTextCtrl* numberField(const wxString& text, wxSize width);
   wxChoice* functionChoice();
   std::vector<wxWindow*> boldWindows;
   std::vector<wxWindow*> instructionWindows;

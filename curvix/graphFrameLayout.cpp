@@ -2,7 +2,6 @@
 // width and height; the side column keeps the width it was fitted to, and
 // shows one tool panel at a time under the list and the Instructions block.
 
-#include <algorithm>
 #include <tuple>
 
 #include "curvix/graphFrame.h"
@@ -150,15 +149,18 @@ void GraphFrame::doLayout() {
   inverse->Add(inverseButton, 0, CH | B, 10);
 
   // Only the Tangent panel stretches to the column's width. The column is
-  // as wide as the widest panel, measured while all are still shown: it
-  // keeps one width whichever panel is shown, and no panel is cut off.
-  int widestPanel = 0;
+  // as wide as the widest panel and every panel's room as tall as the
+  // tallest, measured while all are still shown: the column keeps one width,
+  // the list and its buttons stay in place whichever panel is shown, and the
+  // fitted window has room for every panel, so none is squeezed.
+  wxSize largestPanel;
+  for (wxBoxSizer* sizer : toolSizers) largestPanel.IncTo(sizer->GetMinSize());
   for (wxBoxSizer* sizer : toolSizers) {
-    widestPanel = std::max(widestPanel, sizer->GetMinSize().x);
+    sizer->SetMinSize(-1, largestPanel.y);
     sideSizer->Add(sizer, 0, sizer == tangent ? E : 0, 0);
     if (sizer != solver) sideSizer->Hide(sizer);
   }
-  sideSizer->SetMinSize(widestPanel, -1);
+  sideSizer->SetMinSize(largestPanel.x, -1);
   shownToolSizer = solver;
 
   panelSizer->Add(sideSizer, 0, E, 0);

@@ -33,9 +33,9 @@ void GraphFrame::createMainControls(bool offerSamples) {
                                  entries, wxCB_DROPDOWN);
   plotButton = boldButton(PlotButtonId, "&Plot");
   domainMinLabel = boldText("Domain - Min:");
-  domainMinText = field(wxEmptyString, width40);
+  domainMinText = numberField(wxEmptyString, width40);
   domainMaxLabel = boldText("Max:");
-  domainMaxText = field(wxEmptyString, width40);
+  domainMaxText = numberField(wxEmptyString, width40);
   graphView = new GraphCoordSys(mainPanel, GraphViewId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
   graphSideLine = new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
   sideTopLine = new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
@@ -55,10 +55,10 @@ void GraphFrame::createToolPanels() {
   solverTitle = boldText("Current Tool: Solver");
   solverChoice = functionChoice();
   solverXLabel = boldText("x =");
-  solverXText = field(wxEmptyString, width70);
+  solverXText = numberField(wxEmptyString, width70);
   solveYButton = boldButton(SolveYButtonId, "Solve &Y", width70);
   solverYLabel = boldText("y =");
-  solverYText = field(wxEmptyString, width70);
+  solverYText = numberField(wxEmptyString, width70);
   solveXButton = boldButton(SolveXButtonId, "Solve &X", width70);
   solverResult = resultText("Solution at [x, y]", height30);
 
@@ -87,7 +87,7 @@ void GraphFrame::createToolPanels() {
   tangentTitle = boldText("Current Tool: Tangent");
   tangentChoice = functionChoice();
   tangentXLabel = boldText("x =");
-  tangentXText = field(wxEmptyString, width70);
+  tangentXText = numberField(wxEmptyString, width70);
   tangentButton = boldButton(TangentButtonId, "&Display", width70);
   tangentHelp = helpText(
       "Click on the graph or enter\nan x value below and click\nthe display button to draw a\ntangent and show "
@@ -115,11 +115,11 @@ void GraphFrame::createToolPanels() {
   defIntTitle = boldText("Current Tool: Definite Integral");
   defIntChoice = functionChoice();
   defIntStartLabel = boldText("Domain start:");
-  defIntStartText = field("0", width70);
+  defIntStartText = numberField("0", width70);
   defIntEndLabel = boldText("Domain end:");
-  defIntEndText = field("1", width70);
+  defIntEndText = numberField("1", width70);
   defIntIntervalsLabel = boldText("No. intervals:");
-  defIntIntervalsText = field("100", width70);
+  defIntIntervalsText = numberField("100", width70);
   const wxString sumTypes[] = {" Left", "Midpt", "Right"};
   defIntTypeBox = new wxRadioBox(mainPanel, wxID_ANY, "Integration Type", wxDefaultPosition, wxSize(170, -1), 3,
                                  sumTypes, 3, wxRA_SPECIFY_COLS);
@@ -133,17 +133,17 @@ void GraphFrame::createToolPanels() {
                                     width50);
   boldWindows.push_back(autoOptionsCheck);
   stepSizeLabel = boldText("Step size:");
-  stepSizeText = field("0.01", width50);
+  stepSizeText = numberField("0.01", width50);
   stepsLabel = boldText("No. steps:");
-  stepsText = field("1000", width50);
+  stepsText = numberField("1000", width50);
   const wxString methods[] = {"x-step", "arc-step"};
   methodBox = new wxRadioBox(mainPanel, wxID_ANY, "Integration method", wxDefaultPosition, wxSize(150, -1), 2,
                              methods, 2, wxRA_SPECIFY_COLS);
   initialLabel = boldText("Initial Condition:");
   initialXLabel = boldText("x =");
-  initialXText = field("0", width50);
+  initialXText = numberField("0", width50);
   initialYLabel = boldText("y =");
-  initialYText = field("0", width50);
+  initialYText = numberField("0", width50);
   integrateButton = boldButton(IntegrateButtonId, "&Display");
 
   inverseTitle = boldText("Current Tool: Inverse");

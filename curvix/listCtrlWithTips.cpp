@@ -8,6 +8,7 @@
 // its own coordinates, which is what the hit test takes.
 wxBEGIN_EVENT_TABLE(ListCtrlWithTips, wxListCtrl)
   EVT_MOTION(ListCtrlWithTips::onMotion)
+  EVT_SIZE(ListCtrlWithTips::onSize)
 wxEND_EVENT_TABLE()
 
 ListCtrlWithTips::ListCtrlWithTips(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -19,6 +20,16 @@ ListCtrlWithTips::~ListCtrlWithTips() = default;
 wxWindow* ListCtrlWithTips::rowsWindow() {
   wxWindow* rows = GetTargetWindow();
   return rows ? rows : this;
+}
+
+void ListCtrlWithTips::fillWidthWithColumn() {
+  if (GetColumnCount() > 0) SetColumnWidth(0, GetClientSize().x);
+}
+
+// The list's own handler still lays the rows out.
+void ListCtrlWithTips::onSize(wxSizeEvent& event) {
+  fillWidthWithColumn();
+  event.Skip();
 }
 
 // The motion is not passed on: the rows' own hover handling is not needed.

@@ -16,10 +16,15 @@ class ListCtrlWithTips : public wxListCtrl {
   // whose tool tip shows.
   wxWindow* rowsWindow();
 
+  // The one column spans the rows' whole visible width, and keeps doing so
+  // when the list is resized or a scroll bar takes part of it.
+  void fillWidthWithColumn();
+
   long lastItem = -1;  // the row under the mouse at the last motion; -1 for none
 
  private:
   void onMotion(wxMouseEvent& event);
+  void onSize(wxSizeEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -197,7 +197,9 @@ TEST_F(CurveTools, AnInverseWithoutPointsAddsNothing) {
 // A function defined at one point has no slope anywhere: neither
 // derivative has a point to show, and nothing is added.
 TEST_F(CurveTools, ADerivativeWithoutPointsAddsNothing) {
-  plot("y = sqrt(-x^2)");
+  // A domain that starts at 0 samples the curve's one point, whatever the
+  // view's size makes of the sampling step.
+  plot("y = sqrt(-x^2)", "0", "1");
   for (wxButton* button : {frame->deriv1Button, frame->deriv2Button}) click(button);
   EXPECT_EQ(frame->displayedList->GetItemCount(), 1);
   EXPECT_EQ(frame->graphView->getDataSetCount(), 1);

@@ -51,7 +51,7 @@ TEST_F(DisplayedList, ARowsTipShowsOnTheSecondMotionOverIt) {
   const wxString longLabel = "y = sin(x) + cos(2x) + sin(3x) + cos(4x) + sin(5x)";
   plot("y = x");
   plot(longLabel);
-  ASSERT_GT(frame->displayedList->GetTextExtent(longLabel).x, 143) << "the tip shows what the column cuts";
+  ASSERT_GT(frame->displayedList->GetTextExtent(longLabel).x, frame->displayedList->GetColumnWidth(0)) << "the tip shows what the column cuts";
   const struct {
     long row;
     const char* tip;

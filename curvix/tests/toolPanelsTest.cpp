@@ -103,7 +103,7 @@ TEST_F(MainWindow, DisplayedListIsAnEmptyReportWithOneColumn) {
   EXPECT_TRUE(list->HasFlag(wxLC_NO_HEADER));
   EXPECT_FALSE(list->HasFlag(wxLC_SINGLE_SEL));
   EXPECT_EQ(list->GetColumnCount(), 1);
-  EXPECT_EQ(list->GetColumnWidth(0), 143);
+  EXPECT_EQ(list->GetColumnWidth(0), list->GetClientSize().x) << "the column fills the list";
   EXPECT_EQ(list->GetItemCount(), 0);
   EXPECT_EQ(list->lastItem, -1);
 }

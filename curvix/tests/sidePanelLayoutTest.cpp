@@ -1,0 +1,169 @@
+// The side column as a user meets it: at the size the window opens with and
+// at its minimum, every tool panel fits beside the list and the Instructions
+// block, as wx lays it out and as GTK draws it, without a GTK warning; and
+// no number or row label is cut where there is room for it.
+
+#include <string>
+#include <vector>
+
+#include "curvix/tests/gtkProbe.h"
+#include "curvix/tests/mainWindowFixture.h"
+#include "curvix/toolTable.h"
+
+namespace {
+
+// The shown windows of `sizer`, through its nested sizers.
+void collectShownWindows(wxSizer& sizer, std::vector<wxWindow*>& windows) {
+  for (wxSizerItem* item : sizer.GetChildren()) {
+    if (!item->IsShown()) continue;
+    if (item->IsWindow()) windows.push_back(item->GetWindow());
+    if (item->IsSizer()) collectShownWindows(*item->GetSizer(), windows);
+  }
+}
+
+std::string nameOf(wxWindow* window) {
+  wxString label = window->GetLabel();
+  if (auto* field = dynamic_cast<wxTextCtrl*>(window)) label = field->IsMultiLine() ? "(instructions)" : "(field)";
+  return (window->GetClassInfo()->GetClassName() + wxString(" \"") + label + "\"").utf8_string();
+}
+
+std::string rectText(const wxRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
+
+void resize(GraphFrame* frame, wxSize size) {
+  frame->SetSize(size);
+  wxtest::runEventLoopUntil([&] { return frame->GetSize() == size; }, std::chrono::seconds(5));
+  wxtest::flushEvents();
+}
+
+// GTK allocates on its own clock, after wx has placed the windows.
+bool drawnWhereLaidOut(const std::vector<wxWindow*>& windows) {
+  for (wxWindow* window : windows) {
+    if (!window->GetRect().Contains(gtkprobe::allocation(*window))) return false;
+  }
+  return true;
+}
+
+// Recording from before the window is made: the start-up's own layout counts.
+struct RecordedWarnings {
+  gtkprobe::WarningRecorder warnings;
+};
+
+class SidePanel : protected RecordedWarnings, public MainWindow {
+ protected:
+  // The Instructions block as a graph file with instructions shows it.
+  SidePanel() {
+    frame->showInstructionsBlock(true);
+    frame->instructionsText->ChangeValue(
+        "Choose an equation in the Expression box and press Plot; each one gets a row under Displayed Functions "
+        "and a colour of its own.\nThe cubic and the line meet three times: try Intersections, Tangent and "
+        "Optimum on them.\nThen try each tool in turn.");
+    frame->sideSizer->Layout();
+    wxtest::flushEvents();
+  }
+};
+
+TEST_F(SidePanel, EveryToolPanelFitsAtTheStartAndTheMinimumSize) {
+  const struct {
+    const char* name;
+    wxSize size;
+  } sizes[] = {{"start size", frame->GetSize()}, {"minimum size", frame->GetMinSize()}};
+  for (const auto& s : sizes) {
+    resize(frame, s.size);
+    ASSERT_EQ(frame->GetSize(), s.size) << s.name;
+    wxRect remove;
+    wxRect clearAll;
+    for (const curvix::ToolInfo& tool : curvix::tools) {
+      choose(tool.id);
+      wxtest::flushEvents();
+      const std::string where = std::string(s.name) + ", " + std::string(tool.toolLabel) + ": ";
+      std::vector<wxWindow*> windows;
+      collectShownWindows(*frame->sideSizer, windows);
+      wxtest::runEventLoopUntil([&] { return drawnWhereLaidOut(windows); }, std::chrono::seconds(2));
+
+      const wxRect column(frame->sideSizer->GetPosition(), frame->sideSizer->GetSize());
+      const wxRect panel(wxPoint(), frame->mainPanel->GetClientSize());
+      EXPECT_TRUE(panel.Contains(column)) << where << "column " << rectText(column);
+      for (std::size_t i = 0; i < windows.size(); ++i) {
+        wxWindow* w = windows[i];
+        const wxRect laidOut = w->GetRect();
+        const wxRect drawn = gtkprobe::allocation(*w);
+        EXPECT_TRUE(column.Contains(laidOut)) << where << nameOf(w) << " at " << rectText(laidOut);
+        EXPECT_TRUE(laidOut.Contains(drawn))
+            << where << nameOf(w) << " laid out at " << rectText(laidOut) << ", drawn at " << rectText(drawn);
+        EXPECT_GE(laidOut.height, w->GetEffectiveMinSize().y) << where << nameOf(w);
+        for (std::size_t j = 0; j < i; ++j) {
+          EXPECT_FALSE(laidOut.Intersects(windows[j]->GetRect()))
+              << where << nameOf(w) << " at " << rectText(laidOut) << " overlaps " << nameOf(windows[j]) << " at "
+              << rectText(windows[j]->GetRect());
+        }
+      }
+      EXPECT_GE(frame->instructionsText->GetClientSize().y, 3 * frame->instructionsText->GetCharHeight())
+          << where << "three lines of instructions";
+      if (remove.IsEmpty()) {
+        remove = frame->removeButton->GetRect();
+        clearAll = frame->clearAllButton->GetRect();
+      }
+      EXPECT_EQ(frame->removeButton->GetRect(), remove) << where;
+      EXPECT_EQ(frame->clearAllButton->GetRect(), clearAll) << where;
+    }
+  }
+  EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
+}
+
+// Each field that takes one number shows a signed decimal whole.
+TEST_F(SidePanel, NumberFieldsShowASignedDecimalWhole) {
+  const wxString number = "-3.14159";
+  const std::pair<wxTextCtrl*, int> fields[] = {
+      {frame->domainMinText, curvix::SolverTool},      {frame->domainMaxText, curvix::SolverTool},
+      {frame->solverXText, curvix::SolverTool},        {frame->solverYText, curvix::SolverTool},
+      {frame->tangentXText, curvix::TangentTool},      {frame->defIntStartText, curvix::DefIntTool},
+      {frame->defIntEndText, curvix::DefIntTool},
+      {frame->defIntIntervalsText, curvix::DefIntTool},
+      {frame->stepSizeText, curvix::IntegrateTool},    {frame->stepsText, curvix::IntegrateTool},
+      {frame->initialXText, curvix::IntegrateTool},    {frame->initialYText, curvix::IntegrateTool},
+  };
+  int row = 0;
+  for (const auto& [field, tool] : fields) {
+    ++row;
+    choose(tool);
+    field->ChangeValue(number);
+    wxtest::flushEvents();
+    wxtest::runEventLoopUntil([&] { return gtkprobe::textArea(*field).width > 0; }, std::chrono::seconds(2));
+    EXPECT_GE(gtkprobe::textArea(*field).width, field->GetTextExtent(number).x)
+        << "row " << row << ", tool " << tool << ", field at " << rectText(field->GetRect());
+  }
+  EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
+}
+
+// The one column spans the list as it is resized, and when the rows pass
+// its bottom.
+TEST_F(SidePanel, TheListColumnFillsTheList) {
+  frame->drawSlowly = false;
+  ListCtrlWithTips* list = frame->displayedList;
+  const auto expectFilled = [&](const char* when) {
+    // A scroll bar comes and goes on the toolkit's own clock.
+    wxtest::runEventLoopUntil([&] { return list->GetColumnWidth(0) == list->GetClientSize().x; },
+                              std::chrono::seconds(2));
+    EXPECT_GT(list->GetClientSize().x, 0) << when;
+    EXPECT_EQ(list->GetColumnWidth(0), list->GetClientSize().x) << when;
+  };
+  const wxSize start = frame->GetSize();
+  expectFilled("as opened");
+  resize(frame, start + wxSize(100, 150));
+  expectFilled("window larger");
+  list->SetSize(list->GetSize() + wxSize(40, 0));
+  expectFilled("list wider");
+  frame->sideSizer->Layout();
+  expectFilled("list laid out again");
+  for (int i = 1; i <= 20; ++i) plot(wxString::Format("y = %d", i));
+  ASSERT_EQ(list->GetItemCount(), 20);
+  expectFilled("rows past the bottom");
+  resize(frame, start);
+  expectFilled("window back at its start size");
+  EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
+}
+
+}  // namespace
