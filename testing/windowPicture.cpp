@@ -6,12 +6,11 @@
 // The drawing functions are looked up in the toolkit libraries that wx has
 // already loaded, so the build needs no development files of GTK or cairo.
 
-#include <dlfcn.h>
-
 #include <memory>
 
 #include <wx/defs.h>
 
+#include "testing/toolkitFunction.h"
 #include "testing/wxTestSupport.h"
 
 namespace wxtest {
@@ -24,11 +23,6 @@ struct GtkContainerHandle;
 // Format 1 is 24-bit RGB: the window is opaque, the picture needs no alpha.
 constexpr int rgb24Format = 1;
 constexpr int cairoSuccess = 0;
-
-template <typename Function>
-Function* toolkitFunction(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_DEFAULT, name));
-}
 
 struct Toolkit {
   void (*checkResize)(GtkContainerHandle*) = toolkitFunction<void(GtkContainerHandle*)>("gtk_container_check_resize");

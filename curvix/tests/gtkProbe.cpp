@@ -1,12 +1,13 @@
 #include "curvix/tests/gtkProbe.h"
 
-#include <dlfcn.h>
-
 #include <cstddef>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "testing/toolkitFunction.h"
 
 namespace gtkprobe {
 
@@ -30,9 +31,9 @@ using LogWriter = int (*)(int level, const GLogField* fields, std::size_t count,
 
 template <typename Function>
 Function lookUp(const char* name) {
-  void* symbol = dlsym(RTLD_DEFAULT, name);
-  if (symbol == nullptr) throw std::runtime_error(std::string("not in the process: ") + name);
-  return reinterpret_cast<Function>(symbol);
+  const Function function = wxtest::toolkitFunction<std::remove_pointer_t<Function>>(name);
+  if (function == nullptr) throw std::runtime_error(std::string("not in the process: ") + name);
+  return function;
 }
 
 void* widgetOf(wxWindow& window) { return window.GetHandle(); }
