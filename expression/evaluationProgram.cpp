@@ -42,6 +42,10 @@ struct EvaluationProgram::Compiler {
     return top;
   }
 
+  bool isNumber(Operand operand, double value) const {
+    return operand.place == Place::number && numbers[operand.index] == value;
+  }
+
   Operand nextTemporary() {
     const auto position = static_cast<std::uint32_t>(values.size());
     if (position + 1 > depth) depth = position + 1;
@@ -66,7 +70,13 @@ struct EvaluationProgram::Compiler {
       case '-': emit({Operation::subtract}, a, b); break;
       case '*': emit({Operation::multiply}, a, b); break;
       case '/': emit({Operation::divide}, a, b); break;
-      case '^': emit({Operation::power}, a, b); break;
+      case '^':
+        // A literal exponent 2 is one product: the power's own first step.
+        if (isNumber(b, 2))
+          emit({Operation::square}, a, a);
+        else
+          emit({Operation::power}, a, b);
+        break;
       default: break;  // "=" and a "(" dropped by "=" only consume.
     }
   }
@@ -168,6 +178,7 @@ struct RealArithmetic {
   static double multiply(double a, double b) { return a * b; }
   static double divide(double a, double b) { return a / b; }
   static double power(double a, double b) { return realPower(a, b); }
+  static double square(double a) { return a * a; }
   static double factorialOf(double x) { return factorial(x); }
   static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
   static double toRadians(double x) { return x * degreeFactor; }
@@ -189,6 +200,7 @@ struct IntervalArithmetic {
   static Interval multiply(const Interval& a, const Interval& b) { return a * b; }
   static Interval divide(const Interval& a, const Interval& b) { return a / b; }
   static Interval power(const Interval& a, const Interval& b) { return intervalPower(a, b); }
+  static Interval square(const Interval& a) { return intervalSquare(a); }
   static Interval factorialOf(const Interval& x) { return intervalFactorial(x); }
   static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
   static Interval toRadians(const Interval& x) { return x * degreeFactor; }
@@ -261,6 +273,7 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
       case Operation::multiply: cell[in.result] = A::multiply(a, b); break;
       case Operation::divide: cell[in.result] = A::divide(a, b); break;
       case Operation::power: cell[in.result] = A::power(a, b); break;
+      case Operation::square: cell[in.result] = A::square(a); break;
       case Operation::factorial: cell[in.result] = A::factorialOf(a); break;
       case Operation::function:
         if (degrees && (in.trig || in.inverseTrig)) {

@@ -25,7 +25,7 @@ class EvaluationProgram {
   int run(const Interval ranges[26], Interval* out);
 
  private:
-  enum class Operation : std::uint8_t { negate, add, subtract, multiply, divide, power, factorial, function };
+  enum class Operation : std::uint8_t { negate, add, subtract, multiply, divide, power, square, factorial, function };
   struct Instruction {
     Operation operation;
     bool trig = false;

@@ -112,6 +112,12 @@ Interval undefinedInterval() { return Interval(NAN, NAN); }
 
 Interval intervalIdentity(const Interval& x) { return x; }
 
+Interval intervalSquare(const Interval& x) {
+  if (x.nanClass() == 1) return undefinedInterval();
+  if (x.infinityClass() != 0) return wholeLine();
+  return x * x;
+}
+
 Interval intervalPower(Interval x, Interval y) {
   if (x.nanClass() == 1) return undefinedInterval();
   if (x.infinityClass() != 0) return wholeLine();

@@ -67,3 +67,5 @@ Interval undefinedInterval();
 Interval intervalIdentity(const Interval& x);
 // x to the power y, built on realPower at the corners.
 Interval intervalPower(Interval x, Interval y);
+// intervalPower(x, [2, 2]) without the tests of the exponent.
+Interval intervalSquare(const Interval& x);

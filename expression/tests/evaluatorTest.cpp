@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "expression/expression.h"
+#include "expression/realFunctions.h"
 #include "expression/tests/numericExpect.h"
 #include "expression/tests/parserCases.h"
 #include "expression/tests/referenceMachine.h"
@@ -274,4 +276,43 @@ TEST(Evaluate, CompiledFormMatchesThePlainMachineOnTheParserTable) {
     }
   }
   EXPECT_GT(compared, 100);
+}
+
+// A literal exponent 2 is compiled to one product; it must give what the
+// general power gives, to the last bit, sign of zero and NaN included.
+TEST(Evaluate, LiteralSquareMatchesTheGeneralPowerBitForBit) {
+  const double max = std::numeric_limits<double>::max();
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  const double tinyNormal = std::numeric_limits<double>::min();
+  const double values[] = {-3.5,         -1,       -0.0,       0.0,        smallest,    -smallest, tinyNormal,
+                           0.1,          1e154,    1.4e154,    -1e200,     max,         -max,      inf,
+                           -inf,         NaN,      -NaN,       std::nan("7"), 3.0000000000000004};
+  const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (int mode : {0, 1}) {
+    AngleModeGuard guard(mode);
+    Expression literal = parsed("x^2"), general = parsed("x^y");
+    general.setVariable('y', 2.0);
+    general.setVariable('y', Interval(2, 2));
+    for (double x : values) {
+      SCOPED_TRACE(::testing::Message() << "x = " << x << " in angle mode " << mode);
+      literal.setVariable('x', x);
+      general.setVariable('x', x);
+      double fast = 1, slow = 1;
+      EXPECT_EQ(literal.evaluate(&fast), general.evaluate(&slow));
+      EXPECT_TRUE(bitsEqual(fast, slow)) << fast << " " << slow;
+      EXPECT_TRUE(bitsEqual(fast, realPower(x, 2)));
+      for (double upper : values) {
+        const Interval range(x, upper);
+        if (!(x <= upper) && !std::isnan(x) && !std::isnan(upper)) continue;
+        SCOPED_TRACE(::testing::Message() << "upper = " << upper);
+        literal.setVariable('x', range);
+        general.setVariable('x', range);
+        Interval fastRange(5, 5), slowRange(5, 5);
+        EXPECT_EQ(literal.evaluateInterval(&fastRange), general.evaluateInterval(&slowRange));
+        EXPECT_TRUE(bitsEqual(fastRange.lower(), slowRange.lower()) && bitsEqual(fastRange.upper(), slowRange.upper()))
+            << "[" << fastRange.lower() << ", " << fastRange.upper() << "] [" << slowRange.lower() << ", "
+            << slowRange.upper() << "]";
+      }
+    }
+  }
 }
