@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,33 @@ TEST(Interval, Power) {
   for (const Case& c : cases)
     EXPECT_TRUE(sameInterval(intervalPower(c.x, c.y), c.lower, c.upper))
         << "[" << c.x.lower() << "," << c.x.upper() << "]^[" << c.y.lower() << "," << c.y.upper() << "]";
+}
+
+// A point base or exponent takes each repeated corner once; the results,
+// signs of zero included, are those of the four corners.
+TEST(Interval, PowerOverPointsToTheBit) {
+  struct Case {
+    const char* what;
+    Interval x, y;
+    double lower, upper;
+  } cases[] = {
+      {"e^[-1.5,-0.5]", Interval::point(std::exp(1.0)), Interval(-1.5, -0.5), std::pow(std::exp(1.0), -1.5),
+       std::pow(std::exp(1.0), -0.5)},
+      {"[2,5]^1.5", Interval(2, 5), Interval::point(1.5), std::pow(2, 1.5), std::pow(5, 1.5)},
+      {"[0.25,4]^0.5", Interval(0.25, 4), Interval::point(0.5), 0.5, 2},
+      {"0.5^[1,3]", Interval::point(0.5), Interval(1, 3), 0.125, 0.5},
+      {"-8^(1/3)", Interval::point(-8), Interval::point(1.0 / 3), std::cbrt(-8.0), std::cbrt(-8.0)},
+      {"[-0,+0]^5", Interval(-0.0, 0.0), Interval::point(5), -0.0, -0.0},
+      {"[-0,-0]^5", Interval::point(-0.0), Interval::point(5), -0.0, -0.0},
+      {"[+0,+0]^5", Interval::point(0.0), Interval::point(5), 0.0, 0.0},
+      {"[+0,+0]^[1,5]", Interval::point(0.0), Interval(1, 5), 0.0, 0.0},
+  };
+  const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const Case& c : cases) {
+    const Interval result = intervalPower(c.x, c.y);
+    EXPECT_TRUE(bitsEqual(result.lower(), c.lower) && bitsEqual(result.upper(), c.upper))
+        << c.what << ": [" << result.lower() << ", " << result.upper() << "]";
+  }
 }
 
 TEST(Interval, Constants) {
