@@ -45,10 +45,6 @@ int Expression::parse(std::string formula, int mode) {
 
 int Expression::parse(const char* formula, int mode) { return parse(std::string(formula ? formula : ""), mode); }
 
-int Expression::evaluate(double* out) { return program_.run(values_, out); }
-
-int Expression::evaluateInterval(Interval* out) { return program_.run(ranges_, out); }
-
 bool Expression::setVariable(char letter, double value) {
   const int slot = slotOf(letter);
   if (slot < 0) return false;

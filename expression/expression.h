@@ -30,8 +30,9 @@ class Expression {
   // Results: 0, -2 no value left, -3 infinite (an interval: both bounds),
   // -4 NaN (an interval: both bounds), -5 no tokens. `out` is written for
   // 0, -3 and -4 only. The tokens stay as they are.
-  int evaluate(double* out);
-  int evaluateInterval(Interval* out);
+  // Defined here so that a caller's loop calls the program directly.
+  int evaluate(double* out) { return program_.run(values_, out); }
+  int evaluateInterval(Interval* out) { return program_.run(ranges_, out); }
 
   // A capital letter names the same variable as its small one; anything but
   // an ASCII letter is refused (false, nothing changed). Either overload
