@@ -184,9 +184,8 @@ struct RealArithmetic {
   static double toRadians(double x) { return x * degreeFactor; }
   static double toDegrees(double r) { return r * radianFactor; }
   static int code(double value) {
-    if (std::isinf(value)) return -3;
-    if (std::isnan(value)) return -4;
-    return 0;
+    if (std::isfinite(value)) return 0;
+    return std::isinf(value) ? -3 : -4;
   }
 };
 
@@ -289,19 +288,18 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
 }
 
 int EvaluationProgram::run(const double values[26], double* out) {
-  if (!hasTokens_) return -5;
+  // Without a value left the run would change nothing that can be seen.
+  if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) realCells_[load.cell] = values[load.slot];
   execute<RealArithmetic>(code_, realCells_);
-  if (!hasResult_) return -2;
   *out = realCells_[resultCell_];
   return RealArithmetic::code(*out);
 }
 
 int EvaluationProgram::run(const Interval ranges[26], Interval* out) {
-  if (!hasTokens_) return -5;
+  if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) intervalCells_[load.cell] = ranges[load.slot];
   execute<IntervalArithmetic>(code_, intervalCells_);
-  if (!hasResult_) return -2;
   *out = intervalCells_[resultCell_];
   return IntervalArithmetic::code(*out);
 }
