@@ -59,8 +59,18 @@ int Interval::contains(double x) const {
 
 bool Interval::bothNormal() const { return std::isnormal(lower_) && std::isnormal(upper_); }
 
+// A point operand (a number of the formula, mostly) repeats corners: each
+// product or quotient is taken once and stands for its twin in the hull.
 Interval Interval::operator*(const Interval& y) const {
   if (nanClass() == 2 || y.nanClass() == 2) return wholeLine();
+  if (sameBound(y.lower_, y.upper_)) {
+    const double a = lower_ * y.lower_, b = upper_ * y.lower_;
+    return hull(a, a, b, b);
+  }
+  if (sameBound(lower_, upper_)) {
+    const double a = lower_ * y.lower_, b = lower_ * y.upper_;
+    return hull(a, b, a, b);
+  }
   return hull(lower_ * y.lower_, lower_ * y.upper_, upper_ * y.lower_, upper_ * y.upper_);
 }
 
@@ -68,6 +78,14 @@ Interval Interval::operator/(const Interval& y) const {
   if (y.lower_ <= 0 && 0 <= y.upper_) return wholeLine();
   // A divisor with one NaN bound may hold 0 all the same.
   if (y.nanClass() == 2) return wholeLine();
+  if (sameBound(y.lower_, y.upper_)) {
+    const double a = lower_ / y.lower_, b = upper_ / y.lower_;
+    return hull(a, a, b, b);
+  }
+  if (sameBound(lower_, upper_)) {
+    const double a = lower_ / y.lower_, b = lower_ / y.upper_;
+    return hull(a, b, a, b);
+  }
   return hull(lower_ / y.lower_, lower_ / y.upper_, upper_ / y.lower_, upper_ / y.upper_);
 }
 
