@@ -74,6 +74,8 @@ struct EvaluationProgram::Compiler {
         // A literal exponent 2 is one product: the power's own first step.
         if (isNumber(b, 2))
           emit({Operation::square}, a, a);
+        else if (a.place == Place::number && numbers[a.index] > 0)
+          emit({Operation::powerOfPositive}, a, b);
         else
           emit({Operation::power}, a, b);
         break;
@@ -179,6 +181,8 @@ struct RealArithmetic {
   static double divide(double a, double b) { return a / b; }
   static double power(double a, double b) { return realPower(a, b); }
   static double square(double a) { return a * a; }
+  // realPower's steps for a base above 0: only the square is not pow's.
+  static double powerOfPositive(double a, double b) { return b == 2 ? a * a : std::pow(a, b); }
   static double factorialOf(double x) { return factorial(x); }
   static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
   static double toRadians(double x) { return x * degreeFactor; }
@@ -200,6 +204,7 @@ struct IntervalArithmetic {
   static Interval divide(const Interval& a, const Interval& b) { return a / b; }
   static Interval power(const Interval& a, const Interval& b) { return intervalPower(a, b); }
   static Interval square(const Interval& a) { return intervalSquare(a); }
+  static Interval powerOfPositive(const Interval& a, const Interval& b) { return intervalPower(a, b); }
   static Interval factorialOf(const Interval& x) { return intervalFactorial(x); }
   static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
   static Interval toRadians(const Interval& x) { return x * degreeFactor; }
@@ -273,6 +278,7 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
       case Operation::divide: cell[in.result] = A::divide(a, b); break;
       case Operation::power: cell[in.result] = A::power(a, b); break;
       case Operation::square: cell[in.result] = A::square(a); break;
+      case Operation::powerOfPositive: cell[in.result] = A::powerOfPositive(a, b); break;
       case Operation::factorial: cell[in.result] = A::factorialOf(a); break;
       case Operation::function:
         if (degrees && (in.trig || in.inverseTrig)) {
