@@ -106,14 +106,16 @@ void muparser(benchmark::State& state, const Formula& formula) {
 }
 #endif
 
-// Keeps the console output and notes ns per call of every run.
+// Keeps the console output and notes ns per call of every run: the median
+// when repetitions are aggregated, else the single run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      nanoseconds[run.benchmark_name()] = seconds * 1e9;
+      nanoseconds[run.run_name.str()] = seconds * 1e9;
     }
   }
   std::map<std::string, double> nanoseconds;

@@ -42,6 +42,10 @@ struct EvaluationProgram::Compiler {
     return top;
   }
 
+  bool isNumber(Operand operand, double value) const {
+    return operand.place == Place::number && numbers[operand.index] == value;
+  }
+
   Operand nextTemporary() {
     const auto position = static_cast<std::uint32_t>(values.size());
     if (position + 1 > depth) depth = position + 1;
@@ -66,7 +70,15 @@ struct EvaluationProgram::Compiler {
       case '-': emit({Operation::subtract}, a, b); break;
       case '*': emit({Operation::multiply}, a, b); break;
       case '/': emit({Operation::divide}, a, b); break;
-      case '^': emit({Operation::power}, a, b); break;
+      case '^':
+        // A literal exponent 2 is one product: the power's own first step.
+        if (isNumber(b, 2))
+          emit({Operation::square}, a, a);
+        else if (a.place == Place::number && numbers[a.index] > 0)
+          emit({Operation::powerOfPositive}, a, b);
+        else
+          emit({Operation::power}, a, b);
+        break;
       default: break;  // "=" and a "(" dropped by "=" only consume.
     }
   }
@@ -168,14 +180,16 @@ struct RealArithmetic {
   static double multiply(double a, double b) { return a * b; }
   static double divide(double a, double b) { return a / b; }
   static double power(double a, double b) { return realPower(a, b); }
+  static double square(double a) { return a * a; }
+  // realPower's steps for a base above 0: only the square is not pow's.
+  static double powerOfPositive(double a, double b) { return b == 2 ? a * a : std::pow(a, b); }
   static double factorialOf(double x) { return factorial(x); }
   static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
   static double toRadians(double x) { return x * degreeFactor; }
   static double toDegrees(double r) { return r * radianFactor; }
   static int code(double value) {
-    if (std::isinf(value)) return -3;
-    if (std::isnan(value)) return -4;
-    return 0;
+    if (std::isfinite(value)) return 0;
+    return std::isinf(value) ? -3 : -4;
   }
 };
 
@@ -189,6 +203,8 @@ struct IntervalArithmetic {
   static Interval multiply(const Interval& a, const Interval& b) { return a * b; }
   static Interval divide(const Interval& a, const Interval& b) { return a / b; }
   static Interval power(const Interval& a, const Interval& b) { return intervalPower(a, b); }
+  static Interval square(const Interval& a) { return intervalSquare(a); }
+  static Interval powerOfPositive(const Interval& a, const Interval& b) { return intervalPower(a, b); }
   static Interval factorialOf(const Interval& x) { return intervalFactorial(x); }
   static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
   static Interval toRadians(const Interval& x) { return x * degreeFactor; }
@@ -261,6 +277,8 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
       case Operation::multiply: cell[in.result] = A::multiply(a, b); break;
       case Operation::divide: cell[in.result] = A::divide(a, b); break;
       case Operation::power: cell[in.result] = A::power(a, b); break;
+      case Operation::square: cell[in.result] = A::square(a); break;
+      case Operation::powerOfPositive: cell[in.result] = A::powerOfPositive(a, b); break;
       case Operation::factorial: cell[in.result] = A::factorialOf(a); break;
       case Operation::function:
         if (degrees && (in.trig || in.inverseTrig)) {
@@ -276,19 +294,18 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
 }
 
 int EvaluationProgram::run(const double values[26], double* out) {
-  if (!hasTokens_) return -5;
+  // Without a value left the run would change nothing that can be seen.
+  if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) realCells_[load.cell] = values[load.slot];
   execute<RealArithmetic>(code_, realCells_);
-  if (!hasResult_) return -2;
   *out = realCells_[resultCell_];
   return RealArithmetic::code(*out);
 }
 
 int EvaluationProgram::run(const Interval ranges[26], Interval* out) {
-  if (!hasTokens_) return -5;
+  if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) intervalCells_[load.cell] = ranges[load.slot];
   execute<IntervalArithmetic>(code_, intervalCells_);
-  if (!hasResult_) return -2;
   *out = intervalCells_[resultCell_];
   return IntervalArithmetic::code(*out);
 }

@@ -25,7 +25,11 @@ class EvaluationProgram {
   int run(const Interval ranges[26], Interval* out);
 
  private:
-  enum class Operation : std::uint8_t { negate, add, subtract, multiply, divide, power, factorial, function };
+  // square and powerOfPositive are the power with a literal exponent 2 and
+  // with a number base above 0, chosen when compiling; they give its results.
+  enum class Operation : std::uint8_t {
+    negate, add, subtract, multiply, divide, power, square, powerOfPositive, factorial, function
+  };
   struct Instruction {
     Operation operation;
     bool trig = false;

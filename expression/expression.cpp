@@ -6,17 +6,6 @@
 #include "expression/formulaParser.h"
 #include "platform/asciiText.h"
 
-namespace {
-
-// Index 0 to 25 of a letter after folding capitals, or -1.
-int slotOf(char letter) {
-  letter = platform::asciiLower(letter);
-  if (letter >= 'a' && letter <= 'z') return letter - 'a';
-  return -1;
-}
-
-}  // namespace
-
 Expression::Expression() { clearVariables(); }
 
 Expression::Expression(const std::string& text, int mode) : Expression() { parse(text, mode); }
@@ -44,32 +33,6 @@ int Expression::parse(std::string formula, int mode) {
 }
 
 int Expression::parse(const char* formula, int mode) { return parse(std::string(formula ? formula : ""), mode); }
-
-int Expression::evaluate(double* out) { return program_.run(values_, out); }
-
-int Expression::evaluateInterval(Interval* out) { return program_.run(ranges_, out); }
-
-bool Expression::setVariable(char letter, double value) {
-  const int slot = slotOf(letter);
-  if (slot < 0) return false;
-  values_[slot] = value;
-  if (!declared_[slot]) {
-    declared_[slot] = true;
-    ++declaredCount_;
-  }
-  return true;
-}
-
-bool Expression::setVariable(char letter, const Interval& range) {
-  const int slot = slotOf(letter);
-  if (slot < 0) return false;
-  ranges_[slot] = range;
-  if (!declared_[slot]) {
-    declared_[slot] = true;
-    ++declaredCount_;
-  }
-  return true;
-}
 
 double Expression::variable(char letter) const {
   const int slot = slotOf(letter);

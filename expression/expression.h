@@ -15,6 +15,7 @@
 #include "expression/evaluationProgram.h"
 #include "expression/interval.h"
 #include "expression/token.h"
+#include "platform/asciiText.h"
 
 class Expression {
  public:
@@ -30,14 +31,28 @@ class Expression {
   // Results: 0, -2 no value left, -3 infinite (an interval: both bounds),
   // -4 NaN (an interval: both bounds), -5 no tokens. `out` is written for
   // 0, -3 and -4 only. The tokens stay as they are.
-  int evaluate(double* out);
-  int evaluateInterval(Interval* out);
+  // Defined here so that a caller's loop calls the program directly.
+  int evaluate(double* out) { return program_.run(values_, out); }
+  int evaluateInterval(Interval* out) { return program_.run(ranges_, out); }
 
   // A capital letter names the same variable as its small one; anything but
   // an ASCII letter is refused (false, nothing changed). Either overload
-  // declares the letter.
-  bool setVariable(char letter, double value);
-  bool setVariable(char letter, const Interval& range);
+  // declares the letter. Defined here: callers set a variable before every
+  // evaluation.
+  bool setVariable(char letter, double value) {
+    const int slot = slotOf(letter);
+    if (slot < 0) return false;
+    values_[slot] = value;
+    declare(slot);
+    return true;
+  }
+  bool setVariable(char letter, const Interval& range) {
+    const int slot = slotOf(letter);
+    if (slot < 0) return false;
+    ranges_[slot] = range;
+    declare(slot);
+    return true;
+  }
   double variable(char letter) const;
   bool isDeclared(char letter) const;
   int variableCount() const { return declaredCount_; }
@@ -49,6 +64,18 @@ class Expression {
   const std::vector<Token>& tokens() const { return tokens_; }
 
  private:
+  // Index 0 to 25 of a letter after folding capitals, or -1.
+  static int slotOf(char letter) {
+    letter = platform::asciiLower(letter);
+    if (letter >= 'a' && letter <= 'z') return letter - 'a';
+    return -1;
+  }
+  void declare(int slot) {
+    if (declared_[slot]) return;
+    declared_[slot] = true;
+    ++declaredCount_;
+  }
+
   std::vector<Token> tokens_;
   bool acceptUndeclared_ = false;
   int declaredCount_ = 0;

@@ -1,14 +1,10 @@
 #include "expression/interval.h"
 
 #include <cmath>
-#include <limits>
-#include <numbers>
 
 #include "expression/realFunctions.h"
 
 namespace {
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // fmin and fmax: a NaN operand is passed over. Written out so that they
 // inline; the library calls dominate the cost of a product otherwise.
@@ -21,21 +17,13 @@ Interval hull(double a, double b, double c, double d) {
   return Interval(least(least(a, b), least(c, d)), greatest(greatest(a, b), greatest(c, d)));
 }
 
+// The same double, sign of zero included (realPower(-0, 3) is -0).
+bool sameBound(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
 // Y narrower than this counts as a point exponent.
 constexpr double pointWidth = 1e-99;
 
 }  // namespace
-
-Interval::Interval(double lower, double upper) {
-  if (!set(lower, upper)) reset();
-}
-
-bool Interval::set(double lower, double upper) {
-  if (lower > upper) return false;
-  lower_ = lower;
-  upper_ = upper;
-  return true;
-}
 
 bool Interval::setLower(double lower) {
   if (lower > upper_) return false;
@@ -69,32 +57,20 @@ int Interval::contains(double x) const {
   return lower_ <= x && x <= upper_ ? 1 : 0;
 }
 
-int Interval::infinityClass() const {
-  const bool lowerInfinite = std::isinf(lower_);
-  const bool upperInfinite = std::isinf(upper_);
-  if (lowerInfinite && upperInfinite) return 1;
-  if (upperInfinite) return 3;
-  if (lowerInfinite) return 4;
-  return 0;
-}
-
-int Interval::nanClass() const {
-  const bool lowerNaN = std::isnan(lower_);
-  const bool upperNaN = std::isnan(upper_);
-  if (lowerNaN && upperNaN) return 1;
-  return lowerNaN || upperNaN ? 2 : 0;
-}
-
 bool Interval::bothNormal() const { return std::isnormal(lower_) && std::isnormal(upper_); }
 
-Interval Interval::operator-() const { return Interval(-upper_, -lower_); }
-
-Interval Interval::operator+(const Interval& y) const { return Interval(lower_ + y.lower_, upper_ + y.upper_); }
-
-Interval Interval::operator-(const Interval& y) const { return Interval(lower_ - y.upper_, upper_ - y.lower_); }
-
+// A point operand (a number of the formula, mostly) repeats corners: each
+// product or quotient is taken once and stands for its twin in the hull.
 Interval Interval::operator*(const Interval& y) const {
   if (nanClass() == 2 || y.nanClass() == 2) return wholeLine();
+  if (sameBound(y.lower_, y.upper_)) {
+    const double a = lower_ * y.lower_, b = upper_ * y.lower_;
+    return hull(a, a, b, b);
+  }
+  if (sameBound(lower_, upper_)) {
+    const double a = lower_ * y.lower_, b = lower_ * y.upper_;
+    return hull(a, b, a, b);
+  }
   return hull(lower_ * y.lower_, lower_ * y.upper_, upper_ * y.lower_, upper_ * y.upper_);
 }
 
@@ -102,15 +78,32 @@ Interval Interval::operator/(const Interval& y) const {
   if (y.lower_ <= 0 && 0 <= y.upper_) return wholeLine();
   // A divisor with one NaN bound may hold 0 all the same.
   if (y.nanClass() == 2) return wholeLine();
+  if (sameBound(y.lower_, y.upper_)) {
+    const double a = lower_ / y.lower_, b = upper_ / y.lower_;
+    return hull(a, a, b, b);
+  }
+  if (sameBound(lower_, upper_)) {
+    const double a = lower_ / y.lower_, b = lower_ / y.upper_;
+    return hull(a, b, a, b);
+  }
   return hull(lower_ / y.lower_, lower_ / y.upper_, upper_ / y.lower_, upper_ / y.upper_);
 }
 
-Interval intervalPi() { return Interval::point(std::numbers::pi); }
-Interval intervalHalfPi() { return Interval::point(std::numbers::pi / 2); }
-Interval wholeLine() { return Interval(-infinity, infinity); }
-Interval undefinedInterval() { return Interval(NAN, NAN); }
-
 Interval intervalIdentity(const Interval& x) { return x; }
+
+Interval intervalSquare(const Interval& x) {
+  if (x.nanClass() == 1) return undefinedInterval();
+  if (x.infinityClass() != 0) return wholeLine();
+  // x * x, written out: with one NaN bound the product is the whole line;
+  // with finite bounds no product is NaN, so the hull needs no NaN tests,
+  // and lower * upper is one product taken twice.
+  if (x.nanClass() == 2) return wholeLine();
+  const double l = x.lower(), u = x.upper();
+  const double ll = l * l, lu = l * u, uu = u * u;
+  const auto least = [](double a, double b) { return b < a ? b : a; };
+  const auto greatest = [](double a, double b) { return b > a ? b : a; };
+  return Interval(least(least(ll, lu), least(lu, uu)), greatest(greatest(ll, lu), greatest(lu, uu)));
+}
 
 Interval intervalPower(Interval x, Interval y) {
   if (x.nanClass() == 1) return undefinedInterval();
@@ -125,10 +118,13 @@ Interval intervalPower(Interval x, Interval y) {
     if (y == -2) return one / (x * x);
     if (y == -3) return one / ((x * x) * x);
   }
+  // A point base or exponent makes corners repeat a call: each is taken once.
+  const bool pointBase = sameBound(x.lower(), x.upper());
+  const bool pointPower = sameBound(y.lower(), y.upper());
   const double p1 = realPower(x.lower(), y.lower());
-  const double p2 = realPower(x.lower(), y.upper());
-  const double p3 = realPower(x.upper(), y.lower());
-  const double p4 = realPower(x.upper(), y.upper());
+  const double p2 = pointPower ? p1 : realPower(x.lower(), y.upper());
+  const double p3 = pointBase ? p1 : realPower(x.upper(), y.lower());
+  const double p4 = pointBase ? p2 : pointPower ? p3 : realPower(x.upper(), y.upper());
   const int nanCorners = std::isnan(p1) + std::isnan(p2) + std::isnan(p3) + std::isnan(p4);
   if (nanCorners == 4) return undefinedInterval();
   if (nanCorners > 0) return wholeLine();

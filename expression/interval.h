@@ -4,16 +4,30 @@
 // Bounds use plain round-to-nearest arithmetic (no outward rounding).
 // [-inf, +inf] stands for a result that cannot be bounded, [NaN, NaN] for one
 // that is undefined everywhere, and [0, 0] for a refused construction.
+//
+// The small members are defined here so that they inline: the interval
+// evaluator runs them several times per formula node.
+
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 class Interval {
  public:
   Interval() = default;
   // [lower, upper]; reversed bounds are refused and give [0, 0].
-  Interval(double lower, double upper);
+  Interval(double lower, double upper) {
+    if (!set(lower, upper)) reset();
+  }
 
   void reset() { lower_ = upper_ = 0; }
   // Each refuses reversed bounds (false, nothing changed); NaN bounds pass.
-  bool set(double lower, double upper);
+  bool set(double lower, double upper) {
+    if (lower > upper) return false;
+    lower_ = lower;
+    upper_ = upper;
+    return true;
+  }
   bool setLower(double lower);
   bool setUpper(double upper);
 
@@ -24,9 +38,21 @@ class Interval {
   // 1 inside, 0 outside, 2 unknown (exactly one NaN bound).
   int contains(double x) const;
   // 0 no infinite bound, 1 both, 3 only the upper, 4 only the lower.
-  int infinityClass() const;
+  int infinityClass() const {
+    const bool lowerInfinite = std::isinf(lower_);
+    const bool upperInfinite = std::isinf(upper_);
+    if (lowerInfinite && upperInfinite) return 1;
+    if (upperInfinite) return 3;
+    if (lowerInfinite) return 4;
+    return 0;
+  }
   // 0 no NaN bound, 1 both, 2 exactly one.
-  int nanClass() const;
+  int nanClass() const {
+    const bool lowerNaN = std::isnan(lower_);
+    const bool upperNaN = std::isnan(upper_);
+    if (lowerNaN && upperNaN) return 1;
+    return lowerNaN || upperNaN ? 2 : 0;
+  }
   // Both bounds are normal numbers (not zero, subnormal, infinite or NaN).
   bool bothNormal() const;
 
@@ -44,9 +70,9 @@ class Interval {
   bool operator>=(const Interval& y) const { return lower_ >= y.upper_; }
   bool operator<=(const Interval& y) const { return upper_ <= y.lower_; }
 
-  Interval operator-() const;
-  Interval operator+(const Interval& y) const;
-  Interval operator-(const Interval& y) const;
+  Interval operator-() const { return Interval(-upper_, -lower_); }
+  Interval operator+(const Interval& y) const { return Interval(lower_ + y.lower_, upper_ + y.upper_); }
+  Interval operator-(const Interval& y) const { return Interval(lower_ - y.upper_, upper_ - y.lower_); }
   Interval operator*(const Interval& y) const;
   Interval operator/(const Interval& y) const;
   Interval operator+(double c) const { return *this + point(c); }
@@ -59,11 +85,15 @@ class Interval {
   double upper_ = 0;
 };
 
-Interval intervalPi();
-Interval intervalHalfPi();
-Interval wholeLine();
-Interval undefinedInterval();
+inline Interval intervalPi() { return Interval::point(std::numbers::pi); }
+inline Interval intervalHalfPi() { return Interval::point(std::numbers::pi / 2); }
+inline Interval wholeLine() {
+  return Interval(-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+}
+inline Interval undefinedInterval() { return Interval(NAN, NAN); }
 
 Interval intervalIdentity(const Interval& x);
 // x to the power y, built on realPower at the corners.
 Interval intervalPower(Interval x, Interval y);
+// intervalPower(x, [2, 2]) without the tests of the exponent.
+Interval intervalSquare(const Interval& x);

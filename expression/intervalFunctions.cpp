@@ -16,6 +16,10 @@ constexpr double twoPi = 2 * pi;
 
 Interval ordered(double a, double b) { return Interval(std::fmin(a, b), std::fmax(a, b)); }
 
+// ordered() for two values that are neither NaN nor zero, where fmin and fmax
+// come down to one comparison: the cosine of a finite double is never either.
+Interval orderedNonZero(double a, double b) { return b < a ? Interval(b, a) : Interval(a, b); }
+
 // The index of the half-period of `x`, floor(x / pi) after a shift; nothing
 // when it does not fit an int (a NaN or a huge bound).
 std::optional<std::int32_t> halfPeriod(double x) { return platform::toInt32(std::floor(x / pi)); }
@@ -137,11 +141,12 @@ Interval intervalCos(Interval x) {
   const auto kl = halfPeriod(l), ku = halfPeriod(u);
   if (!kl || !ku) return Interval(-1, 1);
   const double cl = std::cos(l), cu = std::cos(u);
-  if (*kl == *ku) return ordered(cl, cu);
+  if (*kl == *ku) return orderedNonZero(cl, cu);
   if (std::int64_t{*ku} - *kl >= 2) return Interval(-1, 1);
   // One extremum inside: a minimum after an even half-period, else a maximum.
-  if (isEven(*kl)) return Interval(-1, std::fmax(cl, cu));
-  return Interval(std::fmin(cl, cu), 1);
+  const Interval both = orderedNonZero(cl, cu);
+  if (isEven(*kl)) return Interval(-1, both.upper());
+  return Interval(both.lower(), 1);
 }
 
 Interval intervalCosh(Interval x) {

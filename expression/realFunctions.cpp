@@ -33,7 +33,9 @@ double realAsinh(double x) { return std::log(x + std::sqrt(x * x + 1)); }
 double realAtanh(double x) { return 0.5 * std::log((x + 1) / (1 - x)); }
 double realCot(double x) { return 1 / std::tan(x); }
 double realCoth(double x) {
-  return (std::exp(x) + std::exp(-x)) / (std::exp(x) - std::exp(-x));
+  // Each exponential once: the interval cotangent calls this at both bounds.
+  const double grow = std::exp(x), decay = std::exp(-x);
+  return (grow + decay) / (grow - decay);
 }
 double realCsc(double x) { return 1 / std::sin(x); }
 double realCsch(double x) { return 1 / std::sinh(x); }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "expression/expression.h"
+#include "expression/realFunctions.h"
 #include "expression/tests/numericExpect.h"
 #include "expression/tests/parserCases.h"
 #include "expression/tests/referenceMachine.h"
@@ -274,4 +276,86 @@ TEST(Evaluate, CompiledFormMatchesThePlainMachineOnTheParserTable) {
     }
   }
   EXPECT_GT(compared, 100);
+}
+
+// Special values for the compiled forms of the power: signs of zero,
+// subnormals, overflow, infinities and NaNs of either sign and a payload.
+const double powerArguments[] = {-3.5,
+                                 -1,
+                                 -0.0,
+                                 0.0,
+                                 std::numeric_limits<double>::denorm_min(),
+                                 -std::numeric_limits<double>::denorm_min(),
+                                 std::numeric_limits<double>::min(),
+                                 0.1,
+                                 2,
+                                 1e154,
+                                 1.4e154,
+                                 -1e200,
+                                 1100,
+                                 std::numeric_limits<double>::max(),
+                                 -std::numeric_limits<double>::max(),
+                                 inf,
+                                 -inf,
+                                 NaN,
+                                 -NaN,
+                                 std::nan("7"),
+                                 3.0000000000000004};
+
+// A number base above 0 skips realPower's tests of the base; each such
+// formula must give what the same base in a variable gives, to the bit.
+TEST(Evaluate, NumberBasePowerMatchesTheGeneralPowerBitForBit) {
+  const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  struct Case {
+    const char* text;
+    double base;
+  } cases[] = {{"e^x", std::exp(1.0)}, {"2^x", 2}, {"0.5^x", 0.5}, {"1^x", 1}, {"1e-310^x", 1e-310}};
+  for (const Case& c : cases) {
+    for (int mode : {0, 1}) {
+      AngleModeGuard guard(mode);
+      Expression number = parsed(c.text), variable = parsed("y^x");
+      variable.setVariable('y', c.base);
+      for (double x : powerArguments) {
+        SCOPED_TRACE(::testing::Message() << c.text << " at x = " << x << " in angle mode " << mode);
+        number.setVariable('x', x);
+        variable.setVariable('x', x);
+        double fast = 1, slow = 1;
+        EXPECT_EQ(number.evaluate(&fast), variable.evaluate(&slow));
+        EXPECT_TRUE(bitsEqual(fast, slow)) << fast << " " << slow;
+      }
+    }
+  }
+}
+
+// A literal exponent 2 is compiled to one product; it must give what the
+// general power gives, to the last bit, sign of zero and NaN included.
+TEST(Evaluate, LiteralSquareMatchesTheGeneralPowerBitForBit) {
+  const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (int mode : {0, 1}) {
+    AngleModeGuard guard(mode);
+    Expression literal = parsed("x^2"), general = parsed("x^y");
+    general.setVariable('y', 2.0);
+    general.setVariable('y', Interval(2, 2));
+    for (double x : powerArguments) {
+      SCOPED_TRACE(::testing::Message() << "x = " << x << " in angle mode " << mode);
+      literal.setVariable('x', x);
+      general.setVariable('x', x);
+      double fast = 1, slow = 1;
+      EXPECT_EQ(literal.evaluate(&fast), general.evaluate(&slow));
+      EXPECT_TRUE(bitsEqual(fast, slow)) << fast << " " << slow;
+      EXPECT_TRUE(bitsEqual(fast, realPower(x, 2)));
+      for (double upper : powerArguments) {
+        const Interval range(x, upper);
+        if (!(x <= upper) && !std::isnan(x) && !std::isnan(upper)) continue;
+        SCOPED_TRACE(::testing::Message() << "upper = " << upper);
+        literal.setVariable('x', range);
+        general.setVariable('x', range);
+        Interval fastRange(5, 5), slowRange(5, 5);
+        EXPECT_EQ(literal.evaluateInterval(&fastRange), general.evaluateInterval(&slowRange));
+        EXPECT_TRUE(bitsEqual(fastRange.lower(), slowRange.lower()) && bitsEqual(fastRange.upper(), slowRange.upper()))
+            << "[" << fastRange.lower() << ", " << fastRange.upper() << "] [" << slowRange.lower() << ", "
+            << slowRange.upper() << "]";
+      }
+    }
+  }
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -248,3 +249,19 @@ TEST(IntervalFunctions, PowerEnclosesTheRealValues) {
 }
 
 }  // namespace
+
+// The cosine orders its bound values by one comparison; the bounds are those
+// fmin and fmax give, to the bit, within a half-period and across one extremum.
+TEST(IntervalFunctions, CosBoundsAsFminAndFmaxGiveThem) {
+  const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (double l = -20; l < 20; l += 0.37) {
+    for (double width : {0.0, 1e-9, 0.2, 1.3, 3.0}) {
+      const double u = l + width, cl = std::cos(l), cu = std::cos(u);
+      const Interval c = intervalCos(Interval(l, u));
+      const bool lowerFromBounds = c.lower() != -1, upperFromBounds = c.upper() != 1;
+      EXPECT_TRUE(!lowerFromBounds || bitsEqual(c.lower(), std::fmin(cl, cu))) << l << " " << u;
+      EXPECT_TRUE(!upperFromBounds || bitsEqual(c.upper(), std::fmax(cl, cu))) << l << " " << u;
+      EXPECT_TRUE(lowerFromBounds || upperFromBounds || width >= 1.3) << l << " " << u;
+    }
+  }
+}

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,33 @@ TEST(Interval, Power) {
         << "[" << c.x.lower() << "," << c.x.upper() << "]^[" << c.y.lower() << "," << c.y.upper() << "]";
 }
 
+// A point base or exponent takes each repeated corner once; the results,
+// signs of zero included, are those of the four corners.
+TEST(Interval, PowerOverPointsToTheBit) {
+  struct Case {
+    const char* what;
+    Interval x, y;
+    double lower, upper;
+  } cases[] = {
+      {"e^[-1.5,-0.5]", Interval::point(std::exp(1.0)), Interval(-1.5, -0.5), std::pow(std::exp(1.0), -1.5),
+       std::pow(std::exp(1.0), -0.5)},
+      {"[2,5]^1.5", Interval(2, 5), Interval::point(1.5), std::pow(2, 1.5), std::pow(5, 1.5)},
+      {"[0.25,4]^0.5", Interval(0.25, 4), Interval::point(0.5), 0.5, 2},
+      {"0.5^[1,3]", Interval::point(0.5), Interval(1, 3), 0.125, 0.5},
+      {"-8^(1/3)", Interval::point(-8), Interval::point(1.0 / 3), std::cbrt(-8.0), std::cbrt(-8.0)},
+      {"[-0,+0]^5", Interval(-0.0, 0.0), Interval::point(5), -0.0, -0.0},
+      {"[-0,-0]^5", Interval::point(-0.0), Interval::point(5), -0.0, -0.0},
+      {"[+0,+0]^5", Interval::point(0.0), Interval::point(5), 0.0, 0.0},
+      {"[+0,+0]^[1,5]", Interval::point(0.0), Interval(1, 5), 0.0, 0.0},
+  };
+  const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (const Case& c : cases) {
+    const Interval result = intervalPower(c.x, c.y);
+    EXPECT_TRUE(bitsEqual(result.lower(), c.lower) && bitsEqual(result.upper(), c.upper))
+        << c.what << ": [" << result.lower() << ", " << result.upper() << "]";
+  }
+}
+
 TEST(Interval, Constants) {
   EXPECT_TRUE(sameInterval(intervalPi(), 3.141592653589793, 3.141592653589793, 0));
   EXPECT_TRUE(sameInterval(intervalHalfPi(), 1.5707963267948966, 1.5707963267948966, 0));
@@ -143,3 +172,38 @@ TEST(Interval, Constants) {
 }
 
 }  // namespace
+
+// A point factor or divisor takes each repeated corner once. The bounds must
+// be those of all four corners, to the bit, signs of zero and overflow
+// included: the corners are spelled out here as the general case takes them.
+TEST(Interval, PointOperandsGiveTheFourCornerBounds) {
+  const auto least = [](double a, double b) { return std::isnan(a) || b < a ? b : a; };
+  const auto greatest = [](double a, double b) { return std::isnan(a) || b > a ? b : a; };
+  const auto corners = [&](double a, double b, double c, double d) {
+    return Interval(least(least(a, b), least(c, d)), greatest(greatest(a, b), greatest(c, d)));
+  };
+  const auto bitsEqual = [](const Interval& p, const Interval& q) {
+    return std::memcmp(&p, &q, sizeof p) == 0;
+  };
+  const double bounds[] = {-inf, -1e308, -2.5, -1, -5e-324, -0.0, 0.0, 5e-324, 0.5, 3, 1e308, inf};
+  std::vector<Interval> ranges;
+  for (double l : bounds)
+    for (double u : bounds)
+      if (l <= u) ranges.push_back(Interval(l, u));
+  int points = 0;
+  for (const Interval& x : ranges) {
+    for (const Interval& y : ranges) {
+      const bool pointX = std::signbit(x.lower()) == std::signbit(x.upper()) && x.lower() == x.upper();
+      const bool pointY = std::signbit(y.lower()) == std::signbit(y.upper()) && y.lower() == y.upper();
+      if (!pointX && !pointY) continue;
+      ++points;
+      const double l = x.lower(), u = x.upper(), yl = y.lower(), yu = y.upper();
+      SCOPED_TRACE(::testing::Message() << "[" << l << ", " << u << "] and [" << yl << ", " << yu << "]");
+      EXPECT_TRUE(bitsEqual(x * y, corners(l * yl, l * yu, u * yl, u * yu)));
+      if (!(yl <= 0 && 0 <= yu)) {
+        EXPECT_TRUE(bitsEqual(x / y, corners(l / yl, l / yu, u / yl, u / yu)));
+      }
+    }
+  }
+  EXPECT_GT(points, 100);
+}

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -85,3 +87,15 @@ TEST(RealFunctions, EdgeValues) {
 }
 
 }  // namespace
+
+// coth takes each exponential once; the quotient is the one written with
+// four calls, to the bit.
+TEST(RealFunctions, CothAsTheQuotientOfItsExponentials) {
+  const double values[] = {-800, -20, -1, -1e-300, -0.0, 0.0, std::numeric_limits<double>::denorm_min(),
+                           1e-8, 0.5, 1, 19.5, 355, 710, 800, inf, -inf, NaN};
+  for (double x : values) {
+    const double written = (std::exp(x) + std::exp(-x)) / (std::exp(x) - std::exp(-x));
+    const double actual = realCoth(x);
+    EXPECT_EQ(std::memcmp(&actual, &written, sizeof actual), 0) << x << ": " << actual << " " << written;
+  }
+}
