@@ -3,6 +3,7 @@
 // where each remaining cell becomes one dot.
 
 #include <cmath>
+#include <cstring>
 
 #include "coordsys/plotRecords.h"
 #include "expression/interval.h"
@@ -20,6 +21,11 @@ constexpr int yieldDepth = 4;
 // these limits and keeps what it found.
 constexpr int maxDots = 1000000;
 constexpr long long maxCells = 8000000;
+
+// Bit for bit, so that -0 and +0 stay apart.
+bool sameBounds(double lower, double upper, const double bounds[2]) {
+  return std::memcmp(&lower, &bounds[0], sizeof lower) == 0 && std::memcmp(&upper, &bounds[1], sizeof upper) == 0;
+}
 
 }  // namespace
 
@@ -66,12 +72,28 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
 
   polyline dots;
   long long cells = 0;
+  // Siblings share one side's range with the cell before them: that range is
+  // set only when it changed.
+  double xBounds[2] = {NAN, NAN};
+  double yBounds[2] = {NAN, NAN};
   for (;;) {
-    if (walker.depth() == yieldDepth && keepGoing && !keepGoing(1)) break;
+    if (walker.depth() == yieldDepth && keepGoing) {
+      if (!keepGoing(1)) break;
+      // The caller's events may have evaluated this formula elsewhere.
+      xBounds[0] = yBounds[0] = NAN;
+    }
     if (++cells > maxCells) break;
 
-    first.setVariable('x', Interval(left, right));
-    first.setVariable('y', Interval(bottom, top));
+    if (!sameBounds(left, right, xBounds)) {
+      first.setVariable('x', Interval(left, right));
+      xBounds[0] = left;
+      xBounds[1] = right;
+    }
+    if (!sameBounds(bottom, top, yBounds)) {
+      first.setVariable('y', Interval(bottom, top));
+      yBounds[0] = bottom;
+      yBounds[1] = top;
+    }
     Interval range;
     first.evaluateInterval(&range);
     ++*intervalEvaluations;
