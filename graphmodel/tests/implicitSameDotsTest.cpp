@@ -134,6 +134,17 @@ bool stopAtSomeCall(int) {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+::testing::AssertionResult sameDots(const polyline& dots, const polyline& expected) {
+  if (dots.size() != expected.size())
+    return ::testing::AssertionFailure() << dots.size() << " dots instead of " << expected.size();
+  for (std::size_t i = 0; i < dots.size(); ++i) {
+    if (!sameBits(dots[i].x, expected[i].x) || !sameBits(dots[i].y, expected[i].y))
+      return ::testing::AssertionFailure() << "dot " << i << ": " << dots[i].x << ", " << dots[i].y
+                                           << " instead of " << expected[i].x << ", " << expected[i].y;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 struct SameDotsCase {
   std::string text;
   double xmin, xmax, ymin, ymax;
@@ -185,14 +196,31 @@ TEST(ImplicitCurve, SameDotsInTheSameOrderAsThePlainWalk) {
     EXPECT_EQ(yieldCalls, expectedCalls);
     ASSERT_EQ(curve.runs.size(), expected.empty() ? 0u : 1u);
     if (expected.empty()) continue;
-    const polyline& dots = curve.runs[0];
-    ASSERT_EQ(dots.size(), expected.size());
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-      ASSERT_TRUE(sameBits(dots[i].x, expected[i].x) && sameBits(dots[i].y, expected[i].y))
-          << "dot " << i << ": " << dots[i].x << ", " << dots[i].y << " instead of " << expected[i].x << ", "
-          << expected[i].y;
-    }
+    EXPECT_TRUE(sameDots(curve.runs[0], expected));
   }
+}
+
+// Events handled while the plot yields may evaluate the same formula over
+// other ranges; the plot goes on over its own.
+GraphFunction* plotted = nullptr;
+bool evaluateElsewhere(int) {
+  plotted->first.setVariable('x', Interval(100, 101));
+  plotted->first.setVariable('y', Interval(-7, -6));
+  Interval ignored;
+  plotted->first.evaluateInterval(&ignored);
+  return true;
+}
+
+TEST(ImplicitCurve, SameDotsWhenTheCallerEvaluatesTheFormulaMeanwhile) {
+  GraphFunction f;
+  f.set("sin(x)*cos(y) = 0.1");
+  const polyline expected = referenceDots(f.first, -5, 5, -5, 5, 556, 433, nullptr);
+  plotted = &f;
+  dataSet curve;
+  ASSERT_EQ(f.computeImplicit(-5, 5, -5, 5, 556, 433, &curve, evaluateElsewhere), 0);
+  plotted = nullptr;
+  ASSERT_EQ(curve.runs.size(), 1u);
+  EXPECT_TRUE(sameDots(curve.runs[0], expected));
 }
 
 }  // namespace
