@@ -3,6 +3,7 @@
 // where each remaining cell becomes one dot.
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "coordsys/plotRecords.h"
@@ -22,10 +23,28 @@ constexpr int yieldDepth = 4;
 constexpr int maxDots = 1000000;
 constexpr long long maxCells = 8000000;
 
-// Bit for bit, so that -0 and +0 stay apart.
-bool sameBounds(double lower, double upper, const double bounds[2]) {
-  return std::memcmp(&lower, &bounds[0], sizeof lower) == 0 && std::memcmp(&upper, &bounds[1], sizeof upper) == 0;
-}
+// The range last given to one variable, kept as bit patterns so that -0 and
+// +0 stay apart and a comparison needs no floating point.
+class LastRange {
+ public:
+  // True, and kept, when [lower, upper] differs from the range kept.
+  bool changed(double lower, double upper) {
+    std::uint64_t l, u;
+    std::memcpy(&l, &lower, sizeof l);
+    std::memcpy(&u, &upper, sizeof u);
+    if (l == lower_ && u == upper_) return false;
+    lower_ = l;
+    upper_ = u;
+    return true;
+  }
+  // A NaN pattern: no cell's bound has it.
+  void forget() { lower_ = upper_ = nanBits; }
+
+ private:
+  static constexpr std::uint64_t nanBits = 0x7ff8000000000000u;
+  std::uint64_t lower_ = nanBits;
+  std::uint64_t upper_ = nanBits;
+};
 
 }  // namespace
 
@@ -74,26 +93,18 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
   long long cells = 0;
   // Siblings share one side's range with the cell before them: that range is
   // set only when it changed.
-  double xBounds[2] = {NAN, NAN};
-  double yBounds[2] = {NAN, NAN};
+  LastRange xRange, yRange;
   for (;;) {
     if (walker.depth() == yieldDepth && keepGoing) {
       if (!keepGoing(1)) break;
       // The caller's events may have evaluated this formula elsewhere.
-      xBounds[0] = yBounds[0] = NAN;
+      xRange.forget();
+      yRange.forget();
     }
     if (++cells > maxCells) break;
 
-    if (!sameBounds(left, right, xBounds)) {
-      first.setVariable('x', Interval(left, right));
-      xBounds[0] = left;
-      xBounds[1] = right;
-    }
-    if (!sameBounds(bottom, top, yBounds)) {
-      first.setVariable('y', Interval(bottom, top));
-      yBounds[0] = bottom;
-      yBounds[1] = top;
-    }
+    if (xRange.changed(left, right)) first.setVariable('x', Interval(left, right));
+    if (yRange.changed(bottom, top)) first.setVariable('y', Interval(bottom, top));
     Interval range;
     first.evaluateInterval(&range);
     ++*intervalEvaluations;
