@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 
 #include "coordsys/plotRecords.h"
 #include "expression/interval.h"
@@ -89,7 +90,10 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
   double left, right, bottom, top;
   walker.cell(&left, &right, &bottom, &top);
 
-  polyline dots;
+  // Gathered in blocks and copied once into a run of the exact size: a
+  // growing vector would copy them about as often and leave up to twice the
+  // memory they need, on fresh pages each time it grows.
+  std::deque<plotPoint> dots;
   long long cells = 0;
   // Siblings share one side's range with the cell before them: that range is
   // set only when it changed.
@@ -126,6 +130,6 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
       moved = walker.nextSibling(&left, &right, &bottom, &top);
     if (!moved) break;
   }
-  if (!dots.empty()) curve->runs.push_back(std::move(dots));
+  if (!dots.empty()) curve->runs.emplace_back(dots.begin(), dots.end());
   return ok;
 }
