@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <deque>
+#include <vector>
 
 #include "coordsys/plotRecords.h"
 #include "expression/interval.h"
@@ -45,6 +45,33 @@ class LastRange {
   static constexpr std::uint64_t nanBits = 0x7ff8000000000000u;
   std::uint64_t lower_ = nanBits;
   std::uint64_t upper_ = nanBits;
+};
+
+// Dots gathered in blocks of a fixed size and copied once into a run of the
+// exact size: a growing vector would copy them about as often, on fresh pages
+// each time it grows, and keep up to twice the memory they need.
+class GatheredDots {
+ public:
+  void add(const plotPoint& dot) {
+    if (blocks_.empty() || blocks_.back().size() == blockSize) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(blockSize);
+    }
+    blocks_.back().push_back(dot);
+    ++count_;
+  }
+  int count() const { return count_; }
+  polyline joined() const {
+    polyline run;
+    run.reserve(static_cast<std::size_t>(count_));
+    for (const auto& block : blocks_) run.insert(run.end(), block.begin(), block.end());
+    return run;
+  }
+
+ private:
+  static constexpr std::size_t blockSize = 4096;
+  std::vector<polyline> blocks_;
+  int count_ = 0;
 };
 
 }  // namespace
@@ -90,10 +117,7 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
   double left, right, bottom, top;
   walker.cell(&left, &right, &bottom, &top);
 
-  // Gathered in blocks and copied once into a run of the exact size: a
-  // growing vector would copy them about as often and leave up to twice the
-  // memory they need, on fresh pages each time it grows.
-  std::deque<plotPoint> dots;
+  GatheredDots dots;
   long long cells = 0;
   // Siblings share one side's range with the cell before them: that range is
   // set only when it changed.
@@ -121,8 +145,8 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
       // Only a finite range that contains 0 marks the curve; an unbounded or
       // undefined one says nothing about it.
       if (holds == 1 && range.nanClass() == 0 && range.infinityClass() == 0) {
-        dots.push_back({left + hx, bottom + hy});
-        if (static_cast<int>(dots.size()) >= maxDots) break;
+        dots.add({left + hx, bottom + hy});
+        if (dots.count() >= maxDots) break;
       }
     }
     bool moved = walker.nextSibling(&left, &right, &bottom, &top);
@@ -130,6 +154,6 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
       moved = walker.nextSibling(&left, &right, &bottom, &top);
     if (!moved) break;
   }
-  if (!dots.empty()) curve->runs.emplace_back(dots.begin(), dots.end());
+  if (dots.count() > 0) curve->runs.push_back(dots.joined());
   return ok;
 }
