@@ -3,6 +3,9 @@
 // where each remaining cell becomes one dot.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "coordsys/plotRecords.h"
 #include "expression/interval.h"
@@ -20,6 +23,56 @@ constexpr int yieldDepth = 4;
 // these limits and keeps what it found.
 constexpr int maxDots = 1000000;
 constexpr long long maxCells = 8000000;
+
+// The range last given to one variable, kept as bit patterns so that -0 and
+// +0 stay apart and a comparison needs no floating point.
+class LastRange {
+ public:
+  // True, and kept, when [lower, upper] differs from the range kept.
+  bool changed(double lower, double upper) {
+    std::uint64_t l, u;
+    std::memcpy(&l, &lower, sizeof l);
+    std::memcpy(&u, &upper, sizeof u);
+    if (l == lower_ && u == upper_) return false;
+    lower_ = l;
+    upper_ = u;
+    return true;
+  }
+  // A NaN pattern: no cell's bound has it.
+  void forget() { lower_ = upper_ = nanBits; }
+
+ private:
+  static constexpr std::uint64_t nanBits = 0x7ff8000000000000u;
+  std::uint64_t lower_ = nanBits;
+  std::uint64_t upper_ = nanBits;
+};
+
+// Dots gathered in blocks of a fixed size and copied once into a run of the
+// exact size: a growing vector would copy them about as often, on fresh pages
+// each time it grows, and keep up to twice the memory they need.
+class GatheredDots {
+ public:
+  void add(const plotPoint& dot) {
+    if (blocks_.empty() || blocks_.back().size() == blockSize) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(blockSize);
+    }
+    blocks_.back().push_back(dot);
+    ++count_;
+  }
+  int count() const { return count_; }
+  polyline joined() const {
+    polyline run;
+    run.reserve(static_cast<std::size_t>(count_));
+    for (const auto& block : blocks_) run.insert(run.end(), block.begin(), block.end());
+    return run;
+  }
+
+ private:
+  static constexpr std::size_t blockSize = 4096;
+  std::vector<polyline> blocks_;
+  int count_ = 0;
+};
 
 }  // namespace
 
@@ -64,14 +117,22 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
   double left, right, bottom, top;
   walker.cell(&left, &right, &bottom, &top);
 
-  polyline dots;
+  GatheredDots dots;
   long long cells = 0;
+  // Siblings share one side's range with the cell before them: that range is
+  // set only when it changed.
+  LastRange xRange, yRange;
   for (;;) {
-    if (walker.depth() == yieldDepth && keepGoing && !keepGoing(1)) break;
+    if (walker.depth() == yieldDepth && keepGoing) {
+      if (!keepGoing(1)) break;
+      // The caller's events may have evaluated this formula elsewhere.
+      xRange.forget();
+      yRange.forget();
+    }
     if (++cells > maxCells) break;
 
-    first.setVariable('x', Interval(left, right));
-    first.setVariable('y', Interval(bottom, top));
+    if (xRange.changed(left, right)) first.setVariable('x', Interval(left, right));
+    if (yRange.changed(bottom, top)) first.setVariable('y', Interval(bottom, top));
     Interval range;
     first.evaluateInterval(&range);
     ++*intervalEvaluations;
@@ -84,8 +145,8 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
       // Only a finite range that contains 0 marks the curve; an unbounded or
       // undefined one says nothing about it.
       if (holds == 1 && range.nanClass() == 0 && range.infinityClass() == 0) {
-        dots.push_back({left + hx, bottom + hy});
-        if (static_cast<int>(dots.size()) >= maxDots) break;
+        dots.add({left + hx, bottom + hy});
+        if (dots.count() >= maxDots) break;
       }
     }
     bool moved = walker.nextSibling(&left, &right, &bottom, &top);
@@ -93,6 +154,6 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
       moved = walker.nextSibling(&left, &right, &bottom, &top);
     if (!moved) break;
   }
-  if (!dots.empty()) curve->runs.push_back(std::move(dots));
+  if (dots.count() > 0) curve->runs.push_back(dots.joined());
   return ok;
 }
