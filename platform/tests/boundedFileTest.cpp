@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,14 +15,17 @@ namespace {
 namespace fs = std::filesystem;
 using platform::fileReadStatus;
 
+// A folder of its own for each test, gone after it.
 class BoundedFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "boundedFile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+  BoundedFile()
+      : folder(fs::temp_directory_path() /
+               ("boundedFile-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
   }
-  void TearDown() override { fs::remove_all(folder); }
+  ~BoundedFile() override { fs::remove_all(folder); }
 
   std::string write(const std::string& name, const std::string& content) const {
     const fs::path path = folder / name;
@@ -31,7 +33,7 @@ class BoundedFile : public ::testing::Test {
     return path.string();
   }
 
-  fs::path folder;
+  const fs::path folder;
 };
 
 TEST_F(BoundedFile, ReadsRegularFilesWithinTheLimitOnly) {
