@@ -3,10 +3,12 @@
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "coordsys/coordSys.h"
 #include "coordsys/gridPropertiesWriter.h"
 #include "coordsys/gridPropertyTable.h"
+#include "platform/boundedFile.h"
 
 namespace {
 
@@ -135,13 +137,11 @@ bool coordSys::readGridProperties(std::string_view text, std::string& error) {
 }
 
 bool coordSys::loadGridProperties(const wxString& path) {
-  wxFFile file(path, "rb");
-  if (!file.IsOpened()) return false;
-  const wxFileOffset length = file.Length();
-  if (length < 0 || static_cast<std::size_t>(length) > gridTextLimit) return false;
-  std::string content(static_cast<std::size_t>(length), '\0');
-  if (length > 0 && file.Read(content.data(), content.size()) != content.size()) return false;
-  return readGridProperties(std::string_view(content));
+  const platform::boundedFileText file = platform::readBoundedFile(std::string(path.fn_str()), gridTextLimit);
+  if (file.status == platform::fileReadStatus::cannotOpen) {
+    wxLogSysError(file.systemError, "can't open file '%s'", path);
+  }
+  return file.status == platform::fileReadStatus::read && readGridProperties(std::string_view(file.text));
 }
 
 bool coordSys::saveGridProperties(const wxString& path, bool overwrite) {

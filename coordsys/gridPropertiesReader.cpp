@@ -1,8 +1,5 @@
 #include "coordsys/gridPropertiesReader.h"
 
-#define XML_DTD 1  // declares the entity amplification limits of the library
-#include <expat.h>
-
 #include <algorithm>
 
 #include "platform/asciiText.h"
@@ -90,10 +87,6 @@ bool collectsOwnText(const std::string& childName) {
 void XMLCALL startElement(void* userData, const XML_Char* name, const XML_Char**) {
   auto& state = *static_cast<readState*>(userData);
   const int d = state.depth++;
-  if (d >= gridNestingLimit) {
-    XML_StopParser(state.parser, XML_FALSE);
-    return;
-  }
   const std::string_view n(name);
   if (n == "gridProperties") {
     state.frames.emplace_back(d + 1);
@@ -170,28 +163,26 @@ void XMLCALL characterData(void* userData, const XML_Char* s, int len) {
 bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply,
                             std::string& error) {
   error.clear();
-  if (text.size() > gridTextLimit) {
-    error = about("gridProperties", "a text larger than ", gridTextLimit / (1024 * 1024),
-                  " MiB, the limit of a settings text");
-    return false;
-  }
   platform::expatParser parser;
   if (!parser.isValid()) {
     error = parser.errorText();
     return false;
   }
   readState state(parser.get());
-  XML_SetUserData(parser.get(), &state);
-  XML_SetElementHandler(parser.get(), startElement, endElement);
-  XML_SetCharacterDataHandler(parser.get(), characterData);
-  // Past 1 MiB of output, internal entities may not make the text more than
-  // twice as long: nested or repeated references are refused before they
-  // fill the memory (the library's own limit allows a hundredfold).
-  XML_SetBillionLaughsAttackProtectionActivationThreshold(parser.get(), 1 << 20);
-  XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser.get(), 2.0f);
+  parser.setHandlers(&state, startElement, endElement, characterData);
   const bool parsed = parser.parseWhole(text);
   if (!state.refusal.empty()) {
     error = state.refusal;
+    return false;
+  }
+  const platform::xmlLimit breached = parser.breachedLimit();
+  if (breached == platform::xmlLimit::size) {
+    error = about("gridProperties", "a text larger than ", gridTextLimit / (1024 * 1024),
+                  " MiB, the limit of a settings text");
+    return false;
+  }
+  if (breached != platform::xmlLimit::none) {
+    error = parser.errorText();
     return false;
   }
   for (const gridProperty& property : state.properties) apply(property);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/xmlLimits.h"
+
 struct gridProperty {
   std::string key;
   // Its own text (and that of children other than label, x and y), UTF-8,
@@ -22,21 +24,19 @@ struct gridProperty {
   double intersectionY = 0;
 };
 
-// Files larger than this are not read: no settings element comes near it.
-inline constexpr std::size_t gridTextLimit = 16 * 1024 * 1024;
-// Documents nested deeper than this are refused: each open element costs the
-// parser memory, and no graph or figure file needs more than a few levels.
-inline constexpr int gridNestingLimit = 256;
+// Texts larger than this are not read, and documents nested deeper are
+// refused: the limits of every file the programs read.
+inline constexpr std::size_t gridTextLimit = platform::xmlReadLimits.textBytes;
+inline constexpr int gridNestingLimit = platform::xmlReadLimits.nesting;
 
 // No real graph needs a longer caption or tick label (in UTF-8 bytes), or
 // more custom labels on one axis, and one paint of them would take seconds.
 inline constexpr std::size_t gridTextLengthLimit = 4096;
 inline constexpr std::size_t gridLabelCountLimit = 10000;
 
-// False on an XML error, or when the text is refused as a whole: over the
-// size or nesting limit, expanded by internal entities far beyond its own
-// size, or a property over one of the two text limits (counted for
-// every property). A refused text hands over nothing; after an XML error the
+// False on an XML error, or when the text is refused as a whole: over one of
+// platform::xmlReadLimits (size, nesting, entity expansion, a NUL byte), or a
+// property over one of the two text limits (counted for every property). A refused text hands over nothing; after an XML error the
 // properties whose end tag came before it have been handed over. `error`
 // says what went wrong, naming the limit or the line and column.
 bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply,

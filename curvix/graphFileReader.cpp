@@ -1,17 +1,13 @@
 #include "curvix/graphFileReader.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
-#include <new>
 #include <utility>
 
-#include "platform/expatParser.h"
 #include "platform/asciiText.h"
+#include "platform/boundedFile.h"
+#include "platform/expatParser.h"
 #include "platform/numberText.h"
 
 enum class curvix::graphElement : std::uint8_t {
@@ -139,50 +135,31 @@ void storeCode(unsigned& field, const std::string& text) {
 
 std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
-struct fileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 bool GraphFileReader::load(const std::string& path) {
-  const std::unique_ptr<std::FILE, fileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return fail(Failure::cannotOpen, "can't open file " + quoted(path));
-  const std::string tooLarge = "file " + quoted(path) + " is larger than 16 MiB";
-
-  struct stat info {};
-  const bool regular = fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode);
-  if (regular && static_cast<std::uintmax_t>(info.st_size) > sizeLimit) return fail(Failure::tooLarge, tooLarge);
-
-  std::string content;
-  try {
-    if (regular) content.reserve(static_cast<std::size_t>(info.st_size));
-    // A pipe or a file that grows while it is read stops at the limit too.
-    char chunk[1 << 16];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) {
-      if (got > sizeLimit - content.size()) return fail(Failure::tooLarge, tooLarge);
-      content.append(chunk, got);
-    }
-  } catch (const std::bad_alloc&) {
-    return fail(Failure::noMemory, "not enough memory to read file " + quoted(path));
+  platform::boundedFileText file = platform::readBoundedFile(path, sizeLimit);
+  switch (file.status) {
+    case platform::fileReadStatus::read: break;
+    case platform::fileReadStatus::cannotOpen: return fail(Failure::cannotOpen, "can't open file " + quoted(path));
+    case platform::fileReadStatus::tooLarge:
+      return fail(Failure::tooLarge, "file " + quoted(path) + " is larger than 16 MiB");
+    case platform::fileReadStatus::noMemory:
+      return fail(Failure::noMemory, "not enough memory to read file " + quoted(path));
+    case platform::fileReadStatus::notRegular:
+    case platform::fileReadStatus::cannotRead: return fail(Failure::cannotRead, "can't read file " + quoted(path));
   }
-  if (std::ferror(file.get())) return fail(Failure::cannotRead, "can't read file " + quoted(path));
 
   equations.clear();
-  if (parse(content)) return true;
+  if (parse(file.text)) return true;
   failureMessage_ = "file " + quoted(path) + ": " + failureMessage_;
   return false;
 }
 
 bool GraphFileReader::parse(std::string_view document) {
-  if (document.size() > sizeLimit) return fail(Failure::tooLarge, "the text is larger than 16 MiB");
   platform::expatParser parser;
   if (!parser.isValid()) return fail(Failure::noMemory, "not enough memory for the XML parser");
-  XML_SetUserData(parser.get(), this);
-  XML_SetElementHandler(parser.get(), startElement, endElement);
-  XML_SetCharacterDataHandler(parser.get(), characterData);
-  // Entities are taken from the document alone: nothing outside it is read.
-  XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
+  parser.setHandlers(this, startElement, endElement, characterData);
 
   elementStack.clear();
   text.clear();
@@ -194,9 +171,15 @@ bool GraphFileReader::parse(std::string_view document) {
   // A failed parse can leave a large text behind; nothing reads it again.
   elementStack = {};
   text = {};
-  if (equations.size() - equationsBefore > equationLimit) {
+  const platform::xmlLimit breached = parser.breachedLimit();
+  if (breached == platform::xmlLimit::size) return fail(Failure::tooLarge, "the text is larger than 16 MiB");
+  const bool tooManyEquations = equations.size() - equationsBefore > equationLimit;
+  // A document over a limit is refused whole: none of its equations stays.
+  if (tooManyEquations || breached != platform::xmlLimit::none) {
     equations.resize(equationsBefore);
     equations.shrink_to_fit();
+  }
+  if (tooManyEquations) {
     return fail(Failure::tooManyEquations,
                 "more than " + std::to_string(equationLimit) + " equations; a graph file may hold at most " +
                     std::to_string(equationLimit));

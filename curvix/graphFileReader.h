@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "curvix/commandIds.h"
+#include "platform/xmlLimits.h"
 
 namespace curvix {
 // The elements of a graph file whose end tags mean something.
@@ -60,14 +61,14 @@ class GraphFileReader {
     none,
     cannotOpen,  // failureMessage() is "can't open file '<path>'"
     tooLarge,    // over sizeLimit; refused before anything is read
-    cannotRead,
+    cannotRead,  // not a regular file, or reading it failed
     noMemory,
-    malformed,   // not well-formed XML, a NUL byte or bad UTF-8 among it
+    malformed,   // not well-formed XML, bad UTF-8 among it, or over one of xmlReadLimits
     tooManyEquations,  // more than equationLimit in one document
   };
 
-  // No graph file comes near this; a larger one is refused unread.
-  static constexpr std::size_t sizeLimit = 16 * 1024 * 1024;
+  // A larger file is refused unread.
+  static constexpr std::size_t sizeLimit = platform::xmlReadLimits.textBytes;
   // A document with more equations is refused as a whole, so that none can
   // make the window offer tens of thousands of entries (which the toolkit's
   // expression box takes minutes to fill). Reading stops at the first one
@@ -76,18 +77,18 @@ class GraphFileReader {
 
   GraphFileReader() = default;
 
-  // Reads and parses the file at `path` (bytes as the file system takes
-  // them). True when it was read and is well-formed. Only `equations` starts
-  // afresh, and only once the file has been read: a field the file does not
-  // set keeps its earlier value. After a parse failure, what was stored
-  // before the error stays.
+  // Reads and parses the regular file at `path` (bytes as the file system
+  // takes them). True when it was read and is well-formed. Only `equations`
+  // starts afresh, and only once the file has been read: a field the file
+  // does not set keeps its earlier value. After a parse failure, what was
+  // stored before the error stays.
   bool load(const std::string& path);
 
-  // Parses one whole document; true when it is well-formed. Every byte of
-  // `text` counts: it does not end at a NUL byte, which is malformed in a
-  // UTF-8 or other byte-wide document. Equations are appended to those
-  // already held; a document with more than equationLimit of them appends
-  // none.
+  // Parses one whole document; true when it is well-formed. A document over
+  // one of platform::xmlReadLimits (nested too deep, entities expanded too
+  // far, a NUL byte anywhere, UTF-16 included) is malformed and appends no
+  // equation. Equations are appended to those already held; a document with
+  // more than equationLimit of them appends none.
   bool parse(std::string_view text);
 
   Failure failure() const { return failure_; }

@@ -2,18 +2,11 @@
 // expat's events turned into the figure's element handlers, and the limits
 // that keep a hostile file from taking the program's memory or time.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <memory>
 #include <optional>
 #include <type_traits>
 
-#define XML_DTD 1  // declares the entity amplification limits of the library
 #include <expat.h>
 
 #include <wx/log.h>
@@ -26,16 +19,11 @@
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
 #include "platform/asciiText.h"
+#include "platform/boundedFile.h"
 #include "platform/expatParser.h"
 #include "platform/gui/messageBox.h"
 
 namespace {
-
-// Internal entities may expand to at most twice the text read, once past
-// 1 MiB of output: a figure needs none, and a file of nested or repeated
-// references is refused before it fills the memory.
-constexpr unsigned long long entityOutputAllowance = 1 << 20;
-constexpr float entityAmplificationLimit = 2.0f;
 
 struct textPosition {
   unsigned long long line;
@@ -46,7 +34,6 @@ struct parseContext {
   parseContext(geom_figure& figure_, XML_Parser parser_) : figure(figure_), parser(parser_) {}
   geom_figure& figure;
   XML_Parser parser;
-  int depth = 0;
   // Set when a limit stopped the parser.
   std::optional<wxString> refusal;
   textPosition refusedAt{0, 0};
@@ -105,10 +92,6 @@ bool isObject(figureElement e) {
 
 void XMLCALL figureStartElement(void* userData, const XML_Char* name, const XML_Char** attributes) {
   auto& context = *static_cast<parseContext*>(userData);
-  if (++context.depth > figureNestingLimit) {
-    refuse(context, wxString::Format("elements nested deeper than %d levels", figureNestingLimit));
-    return;
-  }
   const std::string element = lowerName(name);
   if (isObject(elementOf(element)) && context.figure.getObjects().size() >= figureObjectLimit) {
     refuse(context, wxString::Format("more than %zu objects", figureObjectLimit));
@@ -124,7 +107,6 @@ void XMLCALL figureStartElement(void* userData, const XML_Char* name, const XML_
 
 void XMLCALL figureEndElement(void* userData, const XML_Char* name) {
   auto& context = *static_cast<parseContext*>(userData);
-  --context.depth;
   context.figure.endElement(lowerName(name));
 }
 
@@ -155,17 +137,6 @@ std::unique_ptr<geom_obj> newObject(figureElement e) {
   }
 }
 
-// Closes a file descriptor when it goes.
-struct fileDescriptor {
-  explicit fileDescriptor(int fd_) : fd(fd_) {}
-  ~fileDescriptor() {
-    if (fd >= 0) close(fd);
-  }
-  fileDescriptor(const fileDescriptor&) = delete;
-  fileDescriptor& operator=(const fileDescriptor&) = delete;
-  int fd;
-};
-
 wxString sizeRefusal() {
   return wxString::Format("Parse error:\nthe figure is larger than the limit of %zu MiB", figureTextLimit >> 20);
 }
@@ -183,31 +154,18 @@ void geom_figure::reportError(const wxString& message) const {
 }
 
 bool geom_figure::loadFile(const wxString& path) {
-  // Without blocking: a FIFO or device named like a figure is no figure.
-  const fileDescriptor file(open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.fd < 0) {
-    wxLogSysError("can't open file '%s'", path);
+  // A FIFO or device named like a figure is no figure.
+  const platform::boundedFileText file = platform::readBoundedFile(std::string(path.fn_str()), figureTextLimit);
+  if (file.status == platform::fileReadStatus::cannotOpen) {
+    wxLogSysError(file.systemError, "can't open file '%s'", path);
     return false;
   }
-  struct stat status {};
-  if (fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  if (static_cast<unsigned long long>(status.st_size) > figureTextLimit) {
+  if (file.status == platform::fileReadStatus::tooLarge) {
     reportError(sizeRefusal());
     return false;
   }
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(file.fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    // A file that grows while it is read is held to the limit all the same.
-    if (text.size() > figureTextLimit) {
-      reportError(sizeRefusal());
-      return false;
-    }
-  }
+  if (file.status != platform::fileReadStatus::read) return false;
+  const std::string& text = file.text;
   if (view) {
     view->readGridProperties(text);
     view->updateView();
@@ -217,38 +175,19 @@ bool geom_figure::loadFile(const wxString& path) {
 
 bool geom_figure::parse(std::string_view text) {
   reset(false);
-  if (text.size() > figureTextLimit) {
-    reportError(sizeRefusal());
-    return false;
-  }
   platform::expatParser parser;
   if (!parser.isValid()) return false;
   parseContext context(*this, parser.get());
-  XML_SetUserData(parser.get(), &context);
-  XML_SetElementHandler(parser.get(), figureStartElement, figureEndElement);
-  XML_SetCharacterDataHandler(parser.get(), figureCharacterData);
-  XML_SetBillionLaughsAttackProtectionActivationThreshold(parser.get(), entityOutputAllowance);
-  XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser.get(), entityAmplificationLimit);
-
-  // A NUL byte ends no figure: the text before it is read and the file is
-  // malformed there. UTF-16 brings NUL bytes with its first character.
-  const std::size_t nul = text.find('\0');
-  const std::string_view readable = text.substr(0, nul);
-  const bool whole = nul == std::string_view::npos;
-  const XML_Status status = XML_Parse(parser.get(), readable.data(), static_cast<int>(readable.size()), whole);
-  if (status != XML_STATUS_OK) {
-    if (context.refusal) {
+  parser.setHandlers(&context, figureStartElement, figureEndElement, figureCharacterData);
+  if (!parser.parseWhole(text)) {
+    if (parser.breachedLimit() == platform::xmlLimit::size) {
+      reportError(sizeRefusal());
+    } else if (context.refusal) {
       reportError(errorAt(context.refusedAt, *context.refusal));
     } else {
-      reportError(errorAt(parserPosition(parser.get()), XML_ErrorString(XML_GetErrorCode(parser.get()))));
+      const platform::xmlPosition where = parser.stopPosition();
+      reportError(errorAt({where.line, where.column}, wxString::FromUTF8(parser.stopReason())));
     }
-    return false;
-  }
-  if (!whole) {
-    const std::size_t lineStart = readable.rfind('\n');
-    const auto line = static_cast<unsigned long long>(std::count(readable.begin(), readable.end(), '\n')) + 1;
-    const auto column = static_cast<unsigned long long>(lineStart == std::string_view::npos ? nul : nul - lineStart - 1);
-    reportError(errorAt({line, column}, "a NUL byte"));
     return false;
   }
   source.assign(text);

@@ -23,13 +23,14 @@
 #include "figure/geom_obj.h"
 #include "figure/geom_step.h"
 #include "figure/updateOrder.h"
+#include "platform/xmlLimits.h"
 
 class coordSys;
 
-// Files larger than this are refused: no figure comes near it.
-inline constexpr std::size_t figureTextLimit = 16 * 1024 * 1024;
-// Elements nested deeper than this are refused; a figure needs six levels.
-inline constexpr int figureNestingLimit = 256;
+// Files larger than this are refused, and so are elements nested deeper; a
+// figure needs six levels.
+inline constexpr std::size_t figureTextLimit = platform::xmlReadLimits.textBytes;
+inline constexpr int figureNestingLimit = platform::xmlReadLimits.nesting;
 inline constexpr std::size_t figureObjectLimit = 1'000'000;
 
 // Receives the text of each reader error ("Parse error at line ...").

@@ -4,6 +4,7 @@
 // the memory, shared by the tests of every reader.
 
 #include <string>
+#include <vector>
 
 namespace wxtest {
 
@@ -44,6 +45,35 @@ inline std::string unclosedNesting(int depth) {
   std::string text;
   for (int i = 0; i < depth; ++i) text += "<e>";
   return text;
+}
+
+// One text over each of the limits every reader shares, with the words its
+// refusal names. Each is a document of root `root` whose `before` (elements
+// a reader keeps) comes first; the excess sits in element `wrapper`.
+struct limitBreach {
+  const char* limit;
+  std::string text;
+  const char* named;
+};
+
+inline std::vector<limitBreach> overEachSharedLimit(const std::string& root, const std::string& before,
+                                                    const std::string& wrapper) {
+  const std::string open = "<" + root + ">" + before;
+  const std::string close = "</" + root + ">";
+  constexpr int tooDeep = 10'000;
+  std::string deep = open;
+  for (int i = 0; i < tooDeep; ++i) deep += "<e>";
+  deep += "<" + wrapper + ">1</" + wrapper + ">";
+  for (int i = 0; i < tooDeep; ++i) deep += "</e>";
+  return {
+      {"too large", open + "<" + wrapper + ">" + std::string(16 * 1024 * 1024, ' ') + "</" + wrapper + ">" + close,
+       "16 MiB"},
+      {"too deep", deep + close, "nested deeper than 256 levels"},
+      {"entity amplification",
+       nestedEntityDoctype(root) + open + "<" + wrapper + ">&a11;</" + wrapper + ">" + close, "amplification"},
+      {"a NUL byte", open + "<" + wrapper + ">a" + std::string(1, '\0') + "b</" + wrapper + ">" + close,
+       "a NUL byte"},
+  };
 }
 
 }  // namespace wxtest

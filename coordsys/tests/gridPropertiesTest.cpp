@@ -233,6 +233,18 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
   EXPECT_TRUE(readText(deepEnough).parsed);
 }
 
+TEST(GridPropertiesReader, SharesTheLimitsOfEveryReader) {
+  const std::string before = "<gridProperties><xmin>1</xmin></gridProperties>";
+  for (const wxtest::limitBreach& c : wxtest::overEachSharedLimit("doc", before, "gridProperties")) {
+    std::vector<gridProperty> read;
+    std::string error;
+    EXPECT_FALSE(readGridPropertiesText(c.text, [&read](const gridProperty& p) { read.push_back(p); }, error))
+        << c.limit;
+    EXPECT_TRUE(read.empty()) << c.limit << ": refused whole";
+    EXPECT_NE(error.find(c.named), std::string::npos) << c.limit << ": " << error;
+  }
+}
+
 TEST(GridPropertiesReader, ATextOverALimitIsRefusedWhole) {
   const std::string atLimit(gridTextLengthLimit, 'c');
   const auto labels = [](std::size_t count, const std::string& entry) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "curvix/graphFileReader.h"
@@ -266,6 +267,8 @@ TEST_F(GraphFileLoad, RefusalsLeaveEveryFieldAsItWas) {
 
   const std::string overLimit = write("huge.xml", "");
   std::filesystem::resize_file(overLimit, GraphFileReader::sizeLimit + 1);
+  const std::string fifo = (folder / "pipe.xml").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 
   const struct {
     std::string path;
@@ -274,8 +277,9 @@ TEST_F(GraphFileLoad, RefusalsLeaveEveryFieldAsItWas) {
   } cases[] = {
       {missing, Failure::cannotOpen, "can't open file '" + missing + "'"},
       {overLimit, Failure::tooLarge, "file '" + overLimit + "' is larger than 16 MiB"},
-      {"/dev/zero", Failure::tooLarge, "file '/dev/zero' is larger than 16 MiB"},  // no size to look at first
+      {"/dev/zero", Failure::cannotRead, "can't read file '/dev/zero'"},
       {folder.string(), Failure::cannotRead, "can't read file '" + folder.string() + "'"},
+      {fifo, Failure::cannotRead, "can't read file '" + fifo + "'"},  // returns at once, though nobody writes
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(reader.load(c.path)) << c.path;
@@ -327,13 +331,29 @@ TEST_F(GraphFileLoad, HostileFilesAreRefusedAsMalformed) {
   }
 }
 
-TEST_F(GraphFileLoad, DeepNestingIsRead) {
-  std::string deep;
+// The settings reader refuses it too: a file is not loaded without its view.
+TEST_F(GraphFileLoad, DeepNestingIsRefusedWhole) {
+  std::string deep = "<g><equation>x</equation>";
   for (int i = 0; i < 10000; ++i) deep += "<e>";
   deep += "<anglemode>1</anglemode><equation>y</equation>";
   for (int i = 0; i < 10000; ++i) deep += "</e>";
-  ASSERT_TRUE(reader.load(write("deep.xml", deep))) << reader.failureMessage();
-  EXPECT_EQ(describe(reader), "angleMode=1 [equation=\"y\"]");
+  const std::string path = write("deep.xml", deep + "</g>");
+  EXPECT_FALSE(reader.load(path));
+  EXPECT_EQ(reader.failure(), Failure::malformed);
+  EXPECT_EQ(reader.failureMessage(), "file '" + path + "': line 1, column 791: elements nested deeper than 256 levels");
+  EXPECT_EQ(describe(reader), "");
+}
+
+TEST(GraphFileReader, SharesTheLimitsOfEveryReader) {
+  for (const wxtest::limitBreach& c : wxtest::overEachSharedLimit("g", "<equation>y = x</equation>", "equation")) {
+    GraphFileReader reader;
+    ASSERT_TRUE(reader.parse("<g><equation>held</equation></g>"));
+    EXPECT_FALSE(reader.parse(c.text)) << c.limit;
+    EXPECT_EQ(reader.failure(), c.limit == std::string("too large") ? Failure::tooLarge : Failure::malformed)
+        << c.limit;
+    EXPECT_NE(reader.failureMessage().find(c.named), std::string::npos) << c.limit << ": " << reader.failureMessage();
+    EXPECT_EQ(describe(reader), "[equation=\"held\"]") << c.limit << ": none of its equations";
+  }
 }
 
 TEST_F(GraphFileLoad, NothingOutsideTheFileIsRead) {

@@ -215,6 +215,12 @@ TEST_F(GraphFile, ARefusedFileAppliesNothing) {
   std::string tooMany = "<graph><gridProperties><xmin>-1</xmin></gridProperties><anglemode>1</anglemode>";
   for (std::size_t i = 0; i <= GraphFileReader::equationLimit; ++i) tooMany += "<equation>y = x</equation>";
   tooMany += "</graph>";
+  // Its equations and angle mode come first; its view lies past the limit.
+  std::string tooDeep = "<graph><equation>y = x</equation><anglemode>1</anglemode>";
+  for (int i = 0; i < 10000; ++i) tooDeep += "<e>";
+  tooDeep += "<gridProperties><xmin>-1</xmin></gridProperties>";
+  for (int i = 0; i < 10000; ++i) tooDeep += "</e>";
+  tooDeep += "</graph>";
   const struct {
     const char* what;
     std::string path;
@@ -226,6 +232,7 @@ TEST_F(GraphFile, ARefusedFileAppliesNothing) {
        ""},
       {"missing", (folder / "missing.xml").string(), "can't open file"},
       {"too many equations", write(tooMany, "many.xml"), "at most 1000"},
+      {"nested too deep", write(tooDeep, "deep.xml"), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -350,6 +350,15 @@ TEST(FigureReader, NestingBeyondTheLimitIsRefused) {
   EXPECT_TRUE(f.parse(enough + "</geomfigure>"));
 }
 
+TEST(FigureReader, SharesTheLimitsOfEveryReader) {
+  for (const wxtest::limitBreach& c : wxtest::overEachSharedLimit("geomfigure", "<point/>", "text")) {
+    readerFixture f;
+    EXPECT_FALSE(f.parse(c.text)) << c.limit;
+    ASSERT_EQ(f.errors.size(), 1u) << c.limit;
+    EXPECT_NE(f.errors[0].find(c.named), std::string::npos) << c.limit << ": " << f.errors[0];
+  }
+}
+
 TEST(FigureReader, AMillionObjectsAtMost) {
   std::string text = "<geomfigure>";
   for (std::size_t i = 0; i <= figureObjectLimit; ++i) text += "<point/>";
