@@ -41,7 +41,7 @@ inline constexpr std::size_t figureObjectLimit = 1'000'000;
 // program decides where it goes.
 using figureErrorReporter = std::function<void(const wxString& message)>;
 
-class geom_figure : public geom::objectContext, private geom::figureBuilder {
+class geom_figure final : public geom::objectContext, private geom::figureBuilder {
  public:
   using objectList = geom::objectContext::objectList;
 
