@@ -2,16 +2,6 @@
 
 namespace geom {
 
-wxPenStyle penStyleOf(int lineStyle) {
-  switch (lineStyle) {
-    case wxPENSTYLE_DOT:
-    case wxPENSTYLE_SHORT_DASH:
-      return static_cast<wxPenStyle>(lineStyle);
-    default:
-      return wxPENSTYLE_SOLID;
-  }
-}
-
 wxSize dcCanvas::textExtent(const wxString& text, const wxFont& font) const {
   if (measurer) return measurer->textExtent(text, font);
   wxCoord width = 0;

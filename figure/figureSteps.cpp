@@ -3,6 +3,11 @@
 
 #include "figure/geom_figure.h"
 
+void geom_figure::addStep(geom_step step) {
+  steps.push_back(std::move(step));
+  ++stepCount;
+}
+
 bool geom_figure::nextStep() {
   if (stepCount == 0 || currentStep < 0 || currentStep > stepCount - 2) return false;
   ++currentStep;

@@ -54,6 +54,8 @@ class geom_arc : public geom_obj {
   // The circle by the constraint; false when the parents have none of its
   // forms or, for three collinear points, no circle runs through them.
   bool construct();
+  // A radius that is not positive becomes 1.
+  static double positiveRadius(double r);
 
   double centreX = 0;
   double centreY = 0;

@@ -1,21 +1,14 @@
 #include "figure/geom_figure.h"
 
+#include <algorithm>
 #include <climits>
 
-#include <wx/brush.h>
-#include <wx/dcmemory.h>
-
-#include "figure/coordSysFigureView.h"
-#include "figure/dcCanvas.h"
 
 namespace {
 
 using geom::objectType;
 
 bool isType(const geom_obj& object, objectType type) { return object.getType() == static_cast<int>(type); }
-
-// Pictures are drawn 700 units wide and scaled to the bitmap.
-constexpr int pictureUnits = 700;
 
 // The ids drawn and grabbed: from `lower`, and up to `upper` when `limited`.
 struct idRange {
@@ -49,8 +42,6 @@ idRange idsShown(const geom_step* step, int from, int to) {
 
 geom_figure::geom_figure() { reset(true); }
 
-geom_figure::geom_figure(coordSys* window_) : geom_figure() { setCoordSys(window_); }
-
 geom_figure::~geom_figure() { reset(true); }
 
 int geom_figure::addObject(std::unique_ptr<geom_obj> object) {
@@ -58,10 +49,10 @@ int geom_figure::addObject(std::unique_ptr<geom_obj> object) {
   if (object->getId() == 0) {
     // Saturates: past the largest int, new objects share the last id.
     if (lastId < INT_MAX) ++lastId;
-    object->id = lastId;
+    object->setId(lastId);
   }
-  object->figure = this;
-  object->position = static_cast<int>(objects.size());
+  object->setFigure(this);
+  object->setListPosition(static_cast<int>(objects.size()));
   const int id = object->getId();
   if (idIndexCurrent) idIndex.try_emplace(id, object.get());
   objects.push_back(std::move(object));
@@ -94,6 +85,11 @@ std::vector<geom_obj*> geom_figure::getObjectsById(const std::vector<int>& ids) 
   return found;
 }
 
+void geom_figure::addReadObject(std::unique_ptr<geom_obj> object) {
+  const int id = addObject(std::move(object));
+  lastId = std::max(lastId, id);
+}
+
 void geom_figure::updateAll() { dependencies.updateAll(objects); }
 
 void geom_figure::propagateUpdate(geom_obj* object) {
@@ -113,11 +109,6 @@ std::vector<geom_obj*> geom_figure::objectsToDraw(int from, int to) const {
   pass([](const geom_obj& o) { return !isType(o, objectType::angle) && !isType(o, objectType::point); });
   pass([](const geom_obj& o) { return isType(o, objectType::point); });
   return drawn;
-}
-
-void geom_figure::draw(wxDC& dc, int from, int to) {
-  geom::dcCanvas target(dc, view);
-  draw(target, from, to);
 }
 
 void geom_figure::draw(geom::canvas& target, int from, int to) {
@@ -156,40 +147,9 @@ geom_obj* geom_figure::hitTest(double x, double y, double tolerance) const {
   return result;
 }
 
-wxBitmap geom_figure::renderBitmap(int width, int height, int step) {
-  if (width <= 0 || height <= 0 || !view) return wxNullBitmap;
-  view->setDrawSize(pictureUnits, static_cast<int>(static_cast<long long>(height) * pictureUnits / width));
-  view->updateView();
-  wxBitmap picture(width, height, 24);
-  wxMemoryDC dc(picture);
-  const int remembered = currentStep;
-  if (step >= 1) {
-    gotoStep(step);
-  } else {
-    lastStep();
-  }
-  // Cleared rather than covered by a rectangle: the toolkit's smoothed
-  // rectangle leaves the last row and column a little grey.
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  const double scale = static_cast<double>(width) / pictureUnits;
-  dc.SetUserScale(scale, scale);
-  draw(dc, 0, 0);
-  gotoStep(remembered);
-  dc.SelectObject(wxNullBitmap);
-  return picture;
-}
-
 clipRect geom_figure::getViewRect() const {
   if (!view) return clipRect();
   return clipRect(view->getVisibleXmin(), view->getVisibleYmin(), view->getVisibleXmax(), view->getVisibleYmax());
-}
-
-void geom_figure::setCoordSys(coordSys* window_) {
-  lastTraceMarks.clear();
-  windowView = window_ ? std::make_unique<coordSysFigureView>(*window_) : nullptr;
-  window = window_;
-  view = windowView.get();
 }
 
 void geom_figure::setView(figureView* view_) {
@@ -206,7 +166,7 @@ void geom_figure::dragObject(double oldX, double oldY, double newX, double newY)
 void geom_figure::reset(bool clearSource) {
   // The objects go first: nothing may point at them afterwards.
   dragTarget = nullptr;
-  readObject.reset();
+  elements.clear();
   objects.clear();
   idIndex.clear();
   idIndexCurrent = true;
@@ -217,9 +177,6 @@ void geom_figure::reset(bool clearSource) {
   currentStep = 0;
   stepCount = 0;
   lastId = 0;
-  readStep.reset();
-  readParentChange.reset();
-  inFigure = inCategories = inSteps = inDescription = inChangeParent = inFrom = inTo = false;
   clearTraceMarks();
   if (clearSource) source.clear();
 }

@@ -4,7 +4,10 @@
 // categories, and its teaching steps. It moves between steps, keeps every
 // object up to date after a change, chooses what is drawn and grabbed, and
 // renders previews. It has no window of its own: it is bound to a view that
-// supplies the transforms, the trace marks and the grid settings.
+// supplies the transforms, the trace marks and the grid settings. Its objects
+// see it as their context; its reader fills it as a builder. Binding a
+// coordSys window and drawing on a device context come with the figure_view
+// library.
 
 #include <functional>
 #include <memory>
@@ -19,9 +22,11 @@
 
 #include "figure/clipRect.h"
 #include "figure/figureCanvas.h"
+#include "figure/figureElementReader.h"
 #include "figure/figureView.h"
 #include "figure/geom_obj.h"
 #include "figure/geom_step.h"
+#include "figure/objectContext.h"
 #include "figure/updateOrder.h"
 #include "platform/xmlLimits.h"
 
@@ -33,31 +38,33 @@ inline constexpr std::size_t figureTextLimit = platform::xmlReadLimits.textBytes
 inline constexpr int figureNestingLimit = platform::xmlReadLimits.nesting;
 inline constexpr std::size_t figureObjectLimit = 1'000'000;
 
-// Receives the text of each reader error ("Parse error at line ...").
+// Receives the text of each reader error ("Parse error at line ..."); the
+// program decides where it goes.
 using figureErrorReporter = std::function<void(const wxString& message)>;
 
-class geom_figure {
+class geom_figure final : public geom::objectContext, private geom::figureBuilder {
  public:
-  using objectList = std::vector<std::unique_ptr<geom_obj>>;
+  using objectList = geom::objectContext::objectList;
 
   geom_figure();
+  // Binds the window as setCoordSys does (figure_view).
   explicit geom_figure(coordSys* window);
   ~geom_figure();
   geom_figure(const geom_figure&) = delete;
   geom_figure& operator=(const geom_figure&) = delete;
 
   wxString getTitle() const { return title; }
-  void setTitle(const wxString& text) { title = text; }
+  void setTitle(const wxString& text) override { title = text; }
   std::vector<wxString> getCategories() const { return categories; }
   void setCategories(const std::vector<wxString>& names) { categories = names; }
-  void addCategory(const wxString& name) { categories.push_back(name); }
+  void addCategory(const wxString& name) override { categories.push_back(name); }
 
   // Takes the object and appends it; an object without an id gets the next
   // one after the largest seen. Returns the id.
   int addObject(std::unique_ptr<geom_obj> object);
-  const objectList& getObjects() const { return objects; }
+  const objectList& getObjects() const override { return objects; }
   // The first object in list order with the id, or null.
-  geom_obj* findObject(int id) const;
+  geom_obj* findObject(int id) const override;
   // The objects of the ids that name one, in the order of the ids.
   std::vector<geom_obj*> findObjects(const std::vector<int>& ids) const;
   // The objects of all the ids in order, or nothing when any id names none.
@@ -67,11 +74,12 @@ class geom_figure {
   void updateAll();
   // Updates one object and, when it changed, what its change reaches, each
   // once and after its parents; points held on a magnetic locus are left.
-  void propagateUpdate(geom_obj* object);
+  void propagateUpdate(geom_obj* object) override;
 
   // Draws the objects of a range of ids: angles, then lines, arcs and texts,
   // then points. 0 takes a limit from the current step; a negative `to`
-  // means no upper limit and a negative `from` means 1.
+  // means no upper limit and a negative `from` means 1. On a device context
+  // through figure_view.
   void draw(wxDC& dc, int from, int to);
   void draw(geom::canvas& target, int from, int to);
   std::vector<geom_obj*> objectsToDraw(int from, int to) const;
@@ -79,23 +87,25 @@ class geom_figure {
   // else the last other object hit; null when the step allows no dragging.
   geom_obj* hitTest(double x, double y, double tolerance) const;
   // The figure at `step` (the last one when below 1) on white, without grid
-  // or axes; a null bitmap without a view or for a size that is not positive.
+  // or axes; a null bitmap without a view or for a size that is not positive
+  // (figure_view).
   wxBitmap renderBitmap(int width, int height, int step);
   // The visible world rectangle of the view, for clipping lines.
-  clipRect getViewRect() const;
+  clipRect getViewRect() const override;
 
   // Binds the view once. The figure never deletes it, and it must outlive
   // the figure, which clears its trace marks on every reset, the last one
-  // included. A coordSys window is reached through an adapter the figure owns.
+  // included. A coordSys window is reached through an adapter the figure owns
+  // (figure_view).
   void setCoordSys(coordSys* window_);
   coordSys* getCoordSys() const { return window; }
   void setView(figureView* view_);
-  figureView* getView() const { return view; }
+  figureView* getView() const override { return view; }
 
   // Adds the trace mark of a drawn point to the view, unless the point's last
   // mark, still shown, lies at the same place in the same colour: a point
   // that stands still leaves one mark however often it is painted.
-  void addTraceMark(const geom_obj& object, markedPoint mark);
+  void addTraceMark(const geom_obj& object, markedPoint mark) override;
 
   void setDragObject(geom_obj* object) { dragTarget = object; }
   void clearDragObject() { dragTarget = nullptr; }
@@ -122,7 +132,7 @@ class geom_figure {
   bool isLastStep() const { return stepCount == currentStep + 1; }
   int getStepCount() const { return stepCount; }
   int getCurrentStepIndex() const { return currentStep; }
-  const geom_step* getCurrentStep() const;
+  const geom_step* getCurrentStep() const override;
   wxString stepDescription() const;
 
   // Reads a figure file: only a regular file within the size limit. The
@@ -134,17 +144,18 @@ class geom_figure {
   void startElement(const std::string& name, const std::vector<xmlAttribute>& attributes);
   void endElement(const std::string& name);
   void characterData(const wxString& text);
-  // Replaces where reader errors go; an empty reporter restores the
-  // "Parse Error" message box.
+  // Replaces where reader errors go; without a reporter they go nowhere.
   void setErrorReporter(figureErrorReporter reporter_);
   void reportError(const wxString& message) const;
 
  private:
-  friend class geom_obj;
-
   // Called by objects of this figure whose parents or id changed.
-  void parentsChanged() { dependencies.invalidate(); }
-  void idsChanged() { idIndexCurrent = false; }
+  void parentsChanged() override { dependencies.invalidate(); }
+  void idsChanged() override { idIndexCurrent = false; }
+  // What the reader adds.
+  void addStep(geom_step step) override;
+  void addReadObject(std::unique_ptr<geom_obj> object) override;
+  geom::objectContext& objectSide() override { return *this; }
   void rebuildIdIndex() const;
   // After a step move by the buttons: trace marks cleared where the new step
   // asks for it, and a repaint.
@@ -159,16 +170,7 @@ class geom_figure {
   figureView* view = nullptr;
   int lastId = 0;
 
-  std::unique_ptr<geom_obj> readObject;
-  std::unique_ptr<geom_step> readStep;
-  std::unique_ptr<geom_parent_change> readParentChange;
-  bool inFigure = false;
-  bool inCategories = false;
-  bool inSteps = false;
-  bool inDescription = false;
-  bool inChangeParent = false;
-  bool inFrom = false;
-  bool inTo = false;
+  geom::figureElementReader elements{*this};
 
   std::string source;
   std::vector<wxString> categories;
@@ -180,7 +182,6 @@ class geom_figure {
   geom::dependencyGraph dependencies;
   mutable std::unordered_map<int, geom_obj*> idIndex;
   mutable bool idIndexCurrent = true;
-  int writeBackDepth = 0;
   // The last trace mark of each object that left one since the view's marks
   // were last cleared.
   std::unordered_map<const geom_obj*, markedPoint> lastTraceMarks;

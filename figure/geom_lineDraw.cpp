@@ -5,7 +5,7 @@
 #include <array>
 
 #include "figure/figureMarks.h"
-#include "figure/geom_figure.h"
+#include "figure/objectContext.h"
 #include "figure/geom_line.h"
 #include "figure/geometry.h"
 #include "figure/labelFormat.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "figure/geom_figure.h"
-#include "figure/updateOrder.h"
+#include "figure/geom_step.h"
+#include "figure/objectContext.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void geom_obj::propagateUpdate(geom_obj* object) {
   if (!object) return;
   if (object->figure && object->listedIn(object->figure)) {
     object->figure->propagateUpdate(object);
-  } else if (!geom::movesOnlyByDrag(*object)) {
+  } else if (!object->movesOnlyByDrag()) {
     object->update();
   }
 }

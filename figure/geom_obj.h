@@ -3,7 +3,8 @@
 // The base of every figure object: its appearance, the parent objects and
 // numeric parameters it is built from, its type code, id and owning figure,
 // and the operations each class implements. The figure owns its objects;
-// parents and the figure are plain links.
+// parents and the figure are plain links, and of its figure an object sees
+// only the context objects need.
 
 #include <vector>
 
@@ -13,11 +14,10 @@
 #include "figure/geom_appearance.h"
 #include "figure/xmlAttribute.h"
 
-class geom_figure;
-
 namespace geom {
 
 class canvas;
+class objectContext;
 
 // Type codes, in the order in which the figure tells the classes apart.
 enum class objectType : int { point = 0, line = 1, arc = 2, angle = 3, text = 4 };
@@ -46,6 +46,9 @@ class geom_obj {
   virtual void draw(geom::canvas& target) = 0;
   // True when the world point lies on the object within the tolerance.
   virtual bool hitTest(double x, double y, double tolerance) const = 0;
+  // True for an object that updates leave where it is (a point held on a
+  // magnetic locus): it moves only while dragged, and passes no change on.
+  virtual bool movesOnlyByDrag() const { return false; }
   // An obstacle for automatically placed labels.
   bool blocksLabels() const;
 
@@ -60,8 +63,8 @@ class geom_obj {
   void setSubtype(int value) { subtype = value; }
   int getId() const { return id; }
   void setId(int value);
-  geom_figure* getFigure() const { return figure; }
-  void setFigure(geom_figure* owner) { figure = owner; }
+  geom::objectContext* getFigure() const { return figure; }
+  void setFigure(geom::objectContext* owner) { figure = owner; }
   bool isValid() const { return valid; }
   void setValid(bool value) { valid = value; }
   // True when `other` is among the parents; never for the object itself.
@@ -73,8 +76,12 @@ class geom_obj {
   // lower-case attribute name, since it is not lower-cased here.
   void setAttribute(const wxString& name, const wxString& value);
 
-  // The object's place in its figure's list; -1 while it is in none.
+  // The object's place in its figure's list; -1 while it is in none. The
+  // figure sets it when it takes the object.
   int listPosition() const { return position; }
+  void setListPosition(int value) { position = value; }
+  // True while the object stands in the list of `owner`.
+  bool listedIn(const geom::objectContext* owner) const { return figure == owner && position >= 0; }
 
   geom_appearance appearance;
 
@@ -93,12 +100,9 @@ class geom_obj {
   int subtype = 0;
   bool valid = false;
   int id = 0;
-  geom_figure* figure = nullptr;
+  geom::objectContext* figure = nullptr;
 
  private:
-  friend class geom_figure;
-  bool listedIn(const geom_figure* owner) const { return figure == owner && position >= 0; }
-
   int position = -1;
   bool writingBack = false;
 };

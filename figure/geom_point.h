@@ -49,6 +49,7 @@ class geom_point : public geom_obj {
   void constrain() override;
   void draw(geom::canvas& target) override;
   bool hitTest(double x_, double y_, double tolerance) const override;
+  bool movesOnlyByDrag() const override;
 
   double getX() const { return x; }
   double getY() const { return y; }

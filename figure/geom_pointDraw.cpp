@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "figure/geom_figure.h"
+#include "figure/objectContext.h"
 #include "figure/geom_point.h"
 #include "figure/labelFormat.h"
 #include "figure/labelText.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figure/geom_figure.h"
+#include "figure/objectContext.h"
 #include "figure/labelPlacement.h"
 #include "figure/labelText.h"
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "figure/geom_obj.h"
-#include "figure/geom_point.h"
 
 namespace geom {
 namespace {
@@ -15,12 +14,6 @@ constexpr char reachedMark = 1;
 constexpr char changedMark = 2;
 
 }  // namespace
-
-bool movesOnlyByDrag(const geom_obj& object) {
-  if (object.getType() != static_cast<int>(objectType::point)) return false;
-  const auto* point = dynamic_cast<const geom_point*>(&object);
-  return point && point->getConstraint() == static_cast<int>(pointConstraint::magneticlocus);
-}
 
 void dependencyGraph::parentPositions(const objectList& objects, int position, std::vector<int>& out) const {
   out.clear();
@@ -144,12 +137,12 @@ void dependencyGraph::updateAll(const objectList& objects) {
   if (!current) rebuild(objects);
   for (int v : order) {
     geom_obj& object = *objects[v];
-    if (!movesOnlyByDrag(object)) object.update();
+    if (!object.movesOnlyByDrag()) object.update();
   }
 }
 
 void dependencyGraph::propagateFrom(const objectList& objects, geom_obj& start) {
-  if (movesOnlyByDrag(start) || !start.update()) return;
+  if (start.movesOnlyByDrag() || !start.update()) return;
   const int s = start.listPosition();
   if (s < 0 || s >= static_cast<int>(objects.size()) || objects[s].get() != &start)
     return;
@@ -160,7 +153,7 @@ void dependencyGraph::propagateFrom(const objectList& objects, geom_obj& start) 
   changed[s] = reachedMark | changedMark;
   for (std::size_t i = 0; i < reached.size(); ++i) {
     const int v = reached[i];
-    if (v != s && movesOnlyByDrag(*objects[v])) continue;
+    if (v != s && objects[v]->movesOnlyByDrag()) continue;
     for (int c : children[v]) {
       if (changed[c] & reachedMark) continue;
       changed[c] = reachedMark;
@@ -180,7 +173,7 @@ void dependencyGraph::propagateFrom(const objectList& objects, geom_obj& start) 
   };
   const auto updateOnce = [&](int v) {
     geom_obj& object = *objects[v];
-    if (v == s || movesOnlyByDrag(object)) return;
+    if (v == s || object.movesOnlyByDrag()) return;
     if (object.update()) changed[v] |= changedMark;
   };
   for (std::size_t i = 0; i < reached.size();) {

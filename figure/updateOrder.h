@@ -42,7 +42,4 @@ class dependencyGraph {
   std::vector<char> changed;  // scratch for propagateFrom, all clear between calls
 };
 
-// A point held on a magnetic locus: left out of propagation.
-bool movesOnlyByDrag(const geom_obj& object);
-
 }  // namespace geom

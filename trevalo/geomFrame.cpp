@@ -14,6 +14,7 @@
 #include "trevalo/figureFolders.h"
 #include "trevalo/geomBrowser.h"
 #include "trevalo/menuLayout.h"
+#include "trevalo/parseErrorBox.h"
 #include "trevalo/stepButtons.h"
 
 using namespace trevalo;
@@ -47,11 +48,9 @@ bool isFigureFile(const wxString& path) {
   geom_figure probe;
   std::vector<wxString> errors;
   probe.setErrorReporter([&errors](const wxString& message) { errors.push_back(message); });
-  const bool figure = probe.loadFile(path);
-  probe.setErrorReporter(nullptr);
-  if (figure) return true;
+  if (probe.loadFile(path)) return true;
   if (errors.empty() && access(path.fn_str(), R_OK) == 0) errors.push_back(path + " holds no figure");
-  for (const wxString& message : errors) probe.reportError(message);
+  for (const wxString& message : errors) trevalo::showParseError(message);
   return false;
 }
 

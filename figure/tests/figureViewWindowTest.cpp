@@ -111,22 +111,22 @@ TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
   wxtest::flushEvents();
 }
 
-TEST(FigureReaderErrors, GoToAParseErrorBoxUnlessTheOwnerTakesThem) {
+// The model shows no box of its own: its errors go where the program sends
+// them, and nowhere without a reporter.
+TEST(FigureReaderErrors, GoOnlyWhereTheOwnerSendsThem) {
   wxtest::MessageBoxRecorder boxes;
   geom_figure figure;
   EXPECT_FALSE(figure.parse("<geomfigure><point>"));
-  ASSERT_EQ(boxes.messages().size(), 1u);
-  EXPECT_EQ(boxes.messages()[0].caption, "Parse Error");
-  EXPECT_EQ(boxes.messages()[0].text, "Parse error at line 1, column 19:\nno element found");
-  EXPECT_EQ(boxes.messages()[0].style, wxOK | wxCENTRE);
 
   std::vector<wxString> taken;
   figure.setErrorReporter([&taken](const wxString& message) { taken.push_back(message); });
-  figure.parse("<geomfigure>");
-  EXPECT_EQ(taken.size(), 1u);
+  figure.parse("<geomfigure><point>");
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0], "Parse error at line 1, column 19:\nno element found");
   figure.setErrorReporter({});
   figure.parse("");
-  EXPECT_EQ(boxes.messages().size(), 2u) << "an empty reporter brings the box back";
+  EXPECT_EQ(taken.size(), 1u);
+  EXPECT_TRUE(boxes.messages().empty());
 }
 
 }  // namespace

@@ -270,4 +270,14 @@ TEST_F(MainFrame, AFileThatIsNoFigureLeavesTheFigureShown) {
   }
 }
 
+// The view's figure reports its reader errors in the "Parse Error" box.
+TEST_F(MainFrame, TheFiguresReaderErrorsGoToAParseErrorBox) {
+  wxtest::MessageBoxRecorder recorder;
+  EXPECT_FALSE(frame->view->getFigure()->parse("<geomfigure><point>"));
+  ASSERT_EQ(recorder.messages().size(), 1u);
+  EXPECT_EQ(recorder.messages()[0].caption, "Parse Error");
+  EXPECT_EQ(recorder.messages()[0].text, "Parse error at line 1, column 19:\nno element found");
+  EXPECT_EQ(recorder.messages()[0].style, wxOK | wxCENTRE);
+}
+
 }  // namespace
