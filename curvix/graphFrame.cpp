@@ -19,7 +19,9 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
   createMainControls(!fileMode);
   createToolPanels();
   curvix::forEachPanelControl([this](const curvix::PanelControl& control) {
-    if (control.resultLine) resultFirstTexts[static_cast<std::size_t>(*control.resultLine)] = curvix::uiText(control.text);
+    if (control.resultLine) {
+      resultFirstTexts[static_cast<std::size_t>(*control.resultLine)] = curvix::uiText(control.text);
+    }
   });
   initControls();
   doLayout();

@@ -36,8 +36,7 @@ void GraphFrame::createMainControls(bool offerSamples) {
   domainMinText = numberField(wxEmptyString, width40);
   domainMaxLabel = boldText("Max:");
   domainMaxText = numberField(wxEmptyString, width40);
-  graphView =
-      new GraphCoordSys(mainPanel, GraphViewId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER, this);
+  graphView = new GraphCoordSys(mainPanel, GraphViewId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER, this);
   graphSideLine = new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
   sideTopLine = new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
   listLabel = boldText(" Displayed Functions:");
@@ -90,8 +89,8 @@ void GraphFrame::createPanelControl(const PanelControl& control) {
     case PanelPiece::radio: {
       const wxArrayString options = wxSplit(uiText(control.options), '|', '\0');
       this->*std::get<wxRadioBox * GraphFrame::*>(control.slot) =
-          new wxRadioBox(mainPanel, wxID_ANY, text, wxDefaultPosition, size, options,
-                         static_cast<int>(options.size()), wxRA_SPECIFY_COLS);
+          new wxRadioBox(mainPanel, wxID_ANY, text, wxDefaultPosition, size, options, static_cast<int>(options.size()),
+                         wxRA_SPECIFY_COLS);
       break;
     }
   }

@@ -39,15 +39,14 @@ enum class PanelPiece {
 };
 
 // The window member that keeps a control.
-using PanelSlot = std::variant<wxStaticText* GraphFrame::*, wxTextCtrl* GraphFrame::*,
-                   wxButton* GraphFrame::*, wxChoice* GraphFrame::*, wxCheckBox* GraphFrame::*,
-                   wxRadioBox* GraphFrame::*>;
+using PanelSlot = std::variant<wxStaticText* GraphFrame::*, wxTextCtrl* GraphFrame::*, wxButton* GraphFrame::*,
+                               wxChoice* GraphFrame::*, wxCheckBox* GraphFrame::*, wxRadioBox* GraphFrame::*>;
 
 struct PanelControl {
   PanelPiece piece = PanelPiece::label;
   PanelSlot slot{};
   std::string_view text{};  // label, start text or caption
-  int id = wxID_ANY;      // buttons and check boxes route their events by it
+  int id = wxID_ANY;        // buttons and check boxes route their events by it
   int width = -1;
   int height = -1;
   std::string_view options{};              // radio
