@@ -85,10 +85,10 @@ void GraphFrame::doLayout() {
   for (std::size_t tool = 0; tool < toolSizers.size(); ++tool) toolSizers[tool] = layOutPanel(toolPanels()[tool]);
   wxBoxSizer* solver = toolSizers[0];
 
-  // The column is as wide as the widest panel and every panel's room as tall as the
-  // tallest, measured while all are still shown: the column keeps one width,
-  // the list and its buttons stay in place whichever panel is shown, and the
-  // fitted window has room for every panel, so none is squeezed.
+  // The column is as wide as the widest panel and every panel's room as tall
+  // as the tallest, measured while all are still shown: the column keeps one
+  // width, the list and its buttons stay in place whichever panel is shown,
+  // and the fitted window has room for every panel, so none is squeezed.
   wxSize largestPanel;
   for (wxBoxSizer* sizer : toolSizers) largestPanel.IncTo(sizer->GetMinSize());
   for (wxBoxSizer* sizer : toolSizers) {
