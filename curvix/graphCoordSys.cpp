@@ -5,7 +5,6 @@
 #include <wx/dcclient.h>
 
 #include "curvix/andComposition.h"
-#include "curvix/graphFrame.h"
 #include "platform/gui/rasterMode.h"
 
 wxBEGIN_EVENT_TABLE(GraphCoordSys, coordSys)
@@ -52,10 +51,11 @@ wxImage imageOf(wxMemoryDC& dc) {
 
 }  // namespace
 
-GraphCoordSys::GraphCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long)
+GraphCoordSys::GraphCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long,
+                             GraphViewListener* viewListener)
     : coordSys(parent, id, pos, size, wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "panel"),
       slideTimer(this, slideTimerId),
-      frame(dynamic_cast<GraphFrame*>(parent->GetParent())) {
+      listener(viewListener) {
   curveDC = canvas(bufferWidth, bufferHeight);
   backgroundDC = canvas(bufferWidth, bufferHeight);
   compositeDC = canvas(bufferWidth, bufferHeight);
@@ -162,19 +162,19 @@ void GraphCoordSys::finishResize() {
 // While a resize is under way, the end of a trace (the base window ends one
 // when the resize changes the view) is held back: finishResize reports it
 // once the view fits the new size.
-void GraphCoordSys::onTraceDone(wxCommandEvent& event) {
-  if (!resizePending) event.Skip();
+void GraphCoordSys::onTraceDone(wxCommandEvent&) {
+  if (!resizePending && listener) listener->traceEnded();
 }
 
 void GraphCoordSys::onMotion(wxMouseEvent& event) {
-  if (frame) frame->showCursorPosition(toWorldX(event.GetX()), toWorldY(event.GetY()));
+  if (listener) listener->cursorMoved(toWorldX(event.GetX()), toWorldY(event.GetY()));
   event.Skip();
 }
 
 // The base window ends the rectangle zoom after this handler, so the release
 // that finishes a zoom never reaches the tools.
 void GraphCoordSys::onLeftUp(wxMouseEvent& event) {
-  if (frame && !isZoomBoxMode()) frame->onGraphClick(toWorldX(event.GetX()), toWorldY(event.GetY()));
+  if (listener && !isZoomBoxMode()) listener->graphClicked(toWorldX(event.GetX()), toWorldY(event.GetY()));
   event.Skip();
 }
 

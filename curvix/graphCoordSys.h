@@ -1,8 +1,8 @@
 #pragma once
 
 // Curvix's graph view: the coordinate-system window inside the main frame. It
-// tells the frame where the mouse is and where the user clicked, in graph
-// units, and plays the slide animation of curves that a graph file ties to a
+// tells its listener where the mouse is, where the user clicked and when a
+// trace or a resize has ended, and plays the slide animation of curves that a graph file ties to a
 // base equation. Every mouse, size and paint event goes on to the base window
 // afterwards, except the paint events of a running slide.
 
@@ -15,15 +15,15 @@
 #include <wx/timer.h>
 
 #include "coordsys/coordSys.h"
+#include "curvix/graphViewListener.h"
 #include "curvix/slideState.h"
-
-class GraphFrame;
 
 class GraphCoordSys : public coordSys {
  public:
   // Always sunken and repainted whole on resize; `style` is not consulted.
-  // The frame is the parent's parent: the view sits in the frame's panel.
-  GraphCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+  // `listener` may be null, and must outlive the view otherwise.
+  GraphCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                GraphViewListener* listener);
   ~GraphCoordSys() override;
   GraphCoordSys(const GraphCoordSys&) = delete;
   GraphCoordSys& operator=(const GraphCoordSys&) = delete;
@@ -51,7 +51,6 @@ class GraphCoordSys : public coordSys {
   int bufferWidth = 1;
   int bufferHeight = 1;
   curvix::SlideState slide;
-  GraphFrame* frame = nullptr;  // null when the view is not inside a GraphFrame
 
  private:
   void composeFrame();
@@ -72,6 +71,7 @@ class GraphCoordSys : public coordSys {
   wxImage backgroundImage;
   wxImage compositeImage;
   bool resizePending = false;
+  GraphViewListener* listener;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,9 @@
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
 
+#include "curvix/commandIds.h"
+#include "curvix/toolPanelTable.h"
+#include "curvix/uiText.h"
 #include "platform/gui/controlFont.h"
 #include "resources/imageResources.h"
 
@@ -15,9 +18,11 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
   createBars();
   createMainControls(!fileMode);
   createToolPanels();
-  for (std::size_t line = 0; line < curvix::resultLineCount; ++line) {
-    resultFirstTexts[line] = resultLabel(static_cast<curvix::ResultLine>(line))->GetLabel();
-  }
+  curvix::forEachPanelControl([this](const curvix::PanelControl& control) {
+    if (control.resultLine) {
+      resultFirstTexts[static_cast<std::size_t>(*control.resultLine)] = curvix::uiText(control.text);
+    }
+  });
   initControls();
   doLayout();
   showInstructionsBlock(false);
@@ -79,8 +84,22 @@ void GraphFrame::initControls() {
 }
 
 std::array<wxChoice*, 12> GraphFrame::functionChoices() const {
-  return {solverChoice,  xInterceptChoice, yInterceptChoice, intersectChoice1, intersectChoice2, tangentChoice,
-          deriv1Choice,  deriv2Choice,     optimumChoice,    defIntChoice,     integrateChoice,  inverseChoice};
+  std::array<wxChoice*, 12> choices{};
+  curvix::forEachPanelControl([&](const curvix::PanelControl& control) {
+    if (control.choiceSlot) {
+      choices[static_cast<std::size_t>(*control.choiceSlot)] = static_cast<wxChoice*>(panelWindow(control));
+    }
+  });
+  return choices;
+}
+
+void GraphFrame::cursorMoved(double x, double y) { showCursorPosition(x, y); }
+
+void GraphFrame::graphClicked(double x, double y) { onGraphClick(x, y); }
+
+void GraphFrame::traceEnded() {
+  wxCommandEvent none(wxEVT_NULL, curvix::GraphViewId);
+  onCoordSysReady(none);
 }
 
 wxStaticText* GraphFrame::boldText(const wxString& text, wxSize size, long style) {

@@ -41,9 +41,12 @@
 
 namespace curvix {
 struct MenuCommand;
-}
+struct PanelControl;
+struct ToolPanel;
+}  // namespace curvix
 
-class GraphFrame : public wxFrame {
+// The graph view reports to the window that holds it; nothing else does.
+class GraphFrame : public wxFrame, private GraphViewListener {
  public:
   // A path of five or more characters names a graph file, which is applied
   // at the end; a shorter one counts as none and offers sample equations.
@@ -66,6 +69,8 @@ class GraphFrame : public wxFrame {
   // order of curvix::ChoiceSlot.
   std::array<wxChoice*, 12> functionChoices() const;
   wxChoice* choiceFor(curvix::ChoiceSlot slot) const;
+  // The control that a row of the tool panel table made.
+  wxWindow* panelWindow(const curvix::PanelControl& control) const;
 
   // The graph view reports the mouse in graph units: every motion, and every
   // left-button release outside a rectangle zoom.
@@ -289,6 +294,11 @@ class GraphFrame : public wxFrame {
   void createBars();
   void createMainControls(bool offerSamples);
   void createToolPanels();
+  void createPanelControl(const curvix::PanelControl& control);
+  wxBoxSizer* layOutPanel(const curvix::ToolPanel& panel);
+  void cursorMoved(double x, double y) override;
+  void graphClicked(double x, double y) override;
+  void traceEnded() override;
   void selectTool(const curvix::MenuCommand& command);
   std::size_t shownTool() const;
 

@@ -1,11 +1,14 @@
 // The controls of the main window and of the eleven tool panels, created in
-// tab order. All are children of the one main panel; a tool panel is held
-// together only by its sizer.
+// tab order; the panels' controls as the tool panel table lists them. All are
+// children of the one main panel; a tool panel is held together only by its
+// sizer.
 
 #include <wx/arrstr.h>
 
 #include "curvix/commandIds.h"
 #include "curvix/graphFrame.h"
+#include "curvix/toolPanelTable.h"
+#include "curvix/uiText.h"
 
 using namespace curvix;
 
@@ -16,9 +19,6 @@ const wxString sampleEquations[] = {"y = sin(x)",    "x = y^2", "x^2 + y^2 = 9",
                                     "x = 2cos(t); y = 2sin(3t)", "dy/dx = x + y"};
 
 const wxSize width40(40, -1);
-const wxSize width50(50, -1);
-const wxSize width70(70, -1);
-const wxSize height30(-1, 30);
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void GraphFrame::createMainControls(bool offerSamples) {
   domainMinText = numberField(wxEmptyString, width40);
   domainMaxLabel = boldText("Max:");
   domainMaxText = numberField(wxEmptyString, width40);
-  graphView = new GraphCoordSys(mainPanel, GraphViewId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
+  graphView = new GraphCoordSys(mainPanel, GraphViewId, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER, this);
   graphSideLine = new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_VERTICAL);
   sideTopLine = new wxStaticLine(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL);
   listLabel = boldText(" Displayed Functions:");
@@ -52,102 +52,50 @@ void GraphFrame::createMainControls(bool offerSamples) {
 }
 
 void GraphFrame::createToolPanels() {
-  solverTitle = boldText("Current Tool: Solver");
-  solverChoice = functionChoice();
-  solverXLabel = boldText("x =");
-  solverXText = numberField(wxEmptyString, width70);
-  solveYButton = boldButton(SolveYButtonId, "Solve &Y", width70);
-  solverYLabel = boldText("y =");
-  solverYText = numberField(wxEmptyString, width70);
-  solveXButton = boldButton(SolveXButtonId, "Solve &X", width70);
-  solverResult = resultText("Solution at [x, y]", height30);
+  forEachPanelControl([this](const PanelControl& control) { createPanelControl(control); });
+}
 
-  xInterceptTitle = boldText("Current Tool: x - Intercepts");
-  xInterceptChoice = functionChoice();
-  xInterceptHelp = helpText(
-      "Click near an x-intercept for \nthe selected function to\ncreate a marker on it and to\ndisplay its "
-      "position below.");
-  xInterceptResult = resultText("x-intercept at x = ?");
+// The slot's type is the piece's: a table row that pairs them wrongly stops
+// the first window ever made.
+void GraphFrame::createPanelControl(const PanelControl& control) {
+  const wxString text = uiText(control.text);
+  const wxSize size(control.width, control.height);
+  switch (control.piece) {
+    case PanelPiece::title:
+    case PanelPiece::label:
+      this->*std::get<wxStaticText * GraphFrame::*>(control.slot) = boldText(text, size);
+      break;
+    case PanelPiece::help:
+      this->*std::get<wxStaticText * GraphFrame::*>(control.slot) = helpText(text);
+      break;
+    case PanelPiece::result:
+      this->*std::get<wxStaticText * GraphFrame::*>(control.slot) = resultText(text, size);
+      break;
+    case PanelPiece::choice:
+      this->*std::get<wxChoice * GraphFrame::*>(control.slot) = functionChoice();
+      break;
+    case PanelPiece::field:
+      this->*std::get<wxTextCtrl * GraphFrame::*>(control.slot) = numberField(text, size);
+      break;
+    case PanelPiece::button:
+      this->*std::get<wxButton * GraphFrame::*>(control.slot) = boldButton(control.id, text, size);
+      break;
+    case PanelPiece::check: {
+      auto* box = new wxCheckBox(mainPanel, control.id, text, wxDefaultPosition, size);
+      boldWindows.push_back(box);
+      this->*std::get<wxCheckBox * GraphFrame::*>(control.slot) = box;
+      break;
+    }
+    case PanelPiece::radio: {
+      const wxArrayString options = wxSplit(uiText(control.options), '|', '\0');
+      this->*std::get<wxRadioBox * GraphFrame::*>(control.slot) =
+          new wxRadioBox(mainPanel, wxID_ANY, text, wxDefaultPosition, size, options, static_cast<int>(options.size()),
+                         wxRA_SPECIFY_COLS);
+      break;
+    }
+  }
+}
 
-  yInterceptTitle = boldText("Current Tool: y - Intercepts");
-  yInterceptChoice = functionChoice();
-  yInterceptHelp = helpText(
-      "Click near a y-intercept for \nthe selected function to\ncreate a marker on it and to\ndisplay its "
-      "position below.");
-  yInterceptResult = resultText("y-intercept at y = ?");
-
-  intersectTitle = boldText("Current Tool: Intersections");
-  intersectChoice1 = functionChoice();
-  intersectChoice2 = functionChoice();
-  intersectHelp = helpText(
-      "Click near an intersection\nbetween the two selected\nfunctions to create a\nmarker on it and to display\n"
-      "its position below.");
-  intersectResult = resultText("Intersect at [x, y]", height30);
-
-  tangentTitle = boldText("Current Tool: Tangent");
-  tangentChoice = functionChoice();
-  tangentXLabel = boldText("x =");
-  tangentXText = numberField(wxEmptyString, width70);
-  tangentButton = boldButton(TangentButtonId, "&Display", width70);
-  tangentHelp = helpText(
-      "Click on the graph or enter\nan x value below and click\nthe display button to draw a\ntangent and show "
-      "its slope.");
-  tangentResult = resultText("Slope of tangent = ?", height30);
-
-  deriv1Title = boldText("Current Tool: First Derivative");
-  deriv1Choice = functionChoice();
-  deriv1Help = helpText("Click the display button\nbelow to graph the first\nderivative of the above\nselected function.");
-  deriv1Button = boldButton(Deriv1ButtonId, "&Display");
-
-  deriv2Title = boldText("Current Tool: 2nd Derivative");
-  deriv2Choice = functionChoice();
-  deriv2Help =
-      helpText("Click the display button\nbelow to graph the second\nderivative of the above\nselected function.");
-  deriv2Button = boldButton(Deriv2ButtonId, "&Display");
-
-  optimumTitle = boldText("Current Tool: Optimum");
-  optimumChoice = functionChoice();
-  optimumHelp = helpText(
-      "Click near a local optimum\nvalue for the selected\nfunction to create a marker\non it and to display its\n"
-      "position below.");
-  optimumResult = resultText("Optimum at [x, y]", height30);
-
-  defIntTitle = boldText("Current Tool: Definite Integral");
-  defIntChoice = functionChoice();
-  defIntStartLabel = boldText("Domain start:");
-  defIntStartText = numberField("0", width70);
-  defIntEndLabel = boldText("Domain end:");
-  defIntEndText = numberField("1", width70);
-  defIntIntervalsLabel = boldText("No. intervals:");
-  defIntIntervalsText = numberField("100", width70);
-  const wxString sumTypes[] = {" Left", "Midpt", "Right"};
-  defIntTypeBox = new wxRadioBox(mainPanel, wxID_ANY, "Integration Type", wxDefaultPosition, wxSize(170, -1), 3,
-                                 sumTypes, 3, wxRA_SPECIFY_COLS);
-  defIntAreaButton = boldButton(DefIntAreaButtonId, "&Area");
-  defIntIntegralButton = boldButton(DefIntIntegralButtonId, "&Integral");
-  defIntResult = resultText("Integral = ?");
-
-  integrateTitle = boldText("Current Tool: Integrate");
-  integrateChoice = functionChoice();
-  autoOptionsCheck = new wxCheckBox(mainPanel, AutoOptionsCheckId, "Use automatic options", wxDefaultPosition,
-                                    width50);
-  boldWindows.push_back(autoOptionsCheck);
-  stepSizeLabel = boldText("Step size:");
-  stepSizeText = numberField("0.01", width50);
-  stepsLabel = boldText("No. steps:");
-  stepsText = numberField("1000", width50);
-  const wxString methods[] = {"x-step", "arc-step"};
-  methodBox = new wxRadioBox(mainPanel, wxID_ANY, "Integration method", wxDefaultPosition, wxSize(150, -1), 2,
-                             methods, 2, wxRA_SPECIFY_COLS);
-  initialLabel = boldText("Initial Condition:");
-  initialXLabel = boldText("x =");
-  initialXText = numberField("0", width50);
-  initialYLabel = boldText("y =");
-  initialYText = numberField("0", width50);
-  integrateButton = boldButton(IntegrateButtonId, "&Display");
-
-  inverseTitle = boldText("Current Tool: Inverse");
-  inverseChoice = functionChoice();
-  inverseHelp = helpText("Click the display button\nbelow to graph the inverse\nof the above selected\nfunction.");
-  inverseButton = boldButton(InverseButtonId, "&Display");
+wxWindow* GraphFrame::panelWindow(const PanelControl& control) const {
+  return std::visit([this](auto slot) -> wxWindow* { return this->*slot; }, control.slot);
 }

@@ -20,43 +20,25 @@ void GraphFrame::onGraphClick(double x, double y) {
   if (samplingGate.holdBack([this, x, y] { onGraphClick(x, y); })) return;
   expressionBox->SetFocus();
   wxCommandEvent none(wxEVT_NULL, 0);
+  using curvix::ClickAction;
   switch (curvix::tools[shownTool()].click) {
-    case curvix::ClickAction::solve:
-      solveAtPoint(x, y);
-      break;
-    case curvix::ClickAction::findXIntercept:
-      findXIntercept(x);
-      break;
-    case curvix::ClickAction::findYIntercept:
-      findYIntercept(y);
-      break;
-    case curvix::ClickAction::findIntersection:
-      findIntersection(x, y);
-      break;
-    case curvix::ClickAction::tangentAtX:
+    case ClickAction::solve: return solveAtPoint(x, y);
+    case ClickAction::findXIntercept: return findXIntercept(x);
+    case ClickAction::findYIntercept: return findYIntercept(y);
+    case ClickAction::findIntersection: return findIntersection(x, y);
+    case ClickAction::findOptimum: return findOptimum(x, y);
+    case ClickAction::firstDerivative: return onFirstDerivative(none);
+    case ClickAction::secondDerivative: return onSecondDerivative(none);
+    case ClickAction::inverse: return onInverse(none);
+    case ClickAction::nothing: return;
+    case ClickAction::tangentAtX:
       tangentXText->ChangeValue(uiText(platform::formatGeneral(x, 5)));
-      onTangent(none);
-      break;
-    case curvix::ClickAction::firstDerivative:
-      onFirstDerivative(none);
-      break;
-    case curvix::ClickAction::secondDerivative:
-      onSecondDerivative(none);
-      break;
-    case curvix::ClickAction::findOptimum:
-      findOptimum(x, y);
-      break;
-    case curvix::ClickAction::integrateFrom:
+      return onTangent(none);
+    case ClickAction::integrateFrom:
       // The fields show the click rounded; the curve starts at the click.
       initialXText->ChangeValue(uiText(platform::formatGeneral(x, 4)));
       initialYText->ChangeValue(uiText(platform::formatGeneral(y, 4)));
-      integrate(x, y);
-      break;
-    case curvix::ClickAction::inverse:
-      onInverse(none);
-      break;
-    case curvix::ClickAction::nothing:
-      break;
+      return integrate(x, y);
   }
 }
 

@@ -6,28 +6,17 @@
 
 #include "curvix/definiteIntegralRules.h"
 #include "curvix/graphFrame.h"
+#include "curvix/toolPanelTable.h"
 #include "curvix/uiText.h"
 
 using curvix::ResultLine;
 
 wxStaticText* GraphFrame::resultLabel(ResultLine line) const {
-  switch (line) {
-    case ResultLine::solver:
-      return solverResult;
-    case ResultLine::xIntercept:
-      return xInterceptResult;
-    case ResultLine::yIntercept:
-      return yInterceptResult;
-    case ResultLine::intersection:
-      return intersectResult;
-    case ResultLine::tangent:
-      return tangentResult;
-    case ResultLine::optimum:
-      return optimumResult;
-    case ResultLine::definiteIntegral:
-      return defIntResult;
-  }
-  return nullptr;
+  wxStaticText* label = nullptr;
+  curvix::forEachPanelControl([&](const curvix::PanelControl& control) {
+    if (control.resultLine == line) label = static_cast<wxStaticText*>(panelWindow(control));
+  });
+  return label;
 }
 
 namespace {

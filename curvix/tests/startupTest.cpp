@@ -70,8 +70,35 @@ TEST_F(MainWindow, HasItsIconAndItsColours) {
   EXPECT_EQ(frame->GetDefaultItem(), frame->plotButton);
 }
 
-TEST_F(MainWindow, TheGraphViewKnowsItsFrame) {
-  EXPECT_EQ(frame->graphView->frame, frame);
+wxMouseEvent mouseAt(wxEventType type, int x, int y) {
+  wxMouseEvent event(type);
+  event.m_x = x;
+  event.m_y = y;
+  return event;
+}
+
+// The view tells the frame that made it where the mouse is and where it was
+// released; a view made without a listener tells no one.
+TEST_F(MainWindow, TheGraphViewReportsToItsFrame) {
+  GraphCoordSys& view = *frame->graphView;
+  frame->showCursorPosition(view.toWorldX(40), view.toWorldY(30));
+  const wxString expected = frame->GetStatusBar()->GetStatusText(0);
+  frame->GetStatusBar()->SetStatusText(wxEmptyString, 0);
+  wxMouseEvent motion = mouseAt(wxEVT_MOTION, 40, 30);
+  view.GetEventHandler()->ProcessEvent(motion);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), expected);
+
+  auto* alone = new GraphCoordSys(frame->mainPanel, wxID_ANY, wxDefaultPosition, wxSize(50, 50), 0, nullptr);
+  frame->GetStatusBar()->SetStatusText(wxEmptyString, 0);
+  for (wxEventType type : {wxEVT_MOTION, wxEVT_LEFT_UP}) {
+    wxMouseEvent event = mouseAt(type, 10, 10);
+    alone->GetEventHandler()->ProcessEvent(event);
+  }
+  alone->sendTraceDoneEvent(0);
+  EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), wxEmptyString);
+  alone->Destroy();
+  wxtest::flushEvents();
+
   EXPECT_EQ(frame->graphView->GetId(), 11);
   EXPECT_TRUE(frame->graphView->HasFlag(wxSUNKEN_BORDER));
   EXPECT_TRUE(frame->graphView->HasFlag(wxFULL_REPAINT_ON_RESIZE));
