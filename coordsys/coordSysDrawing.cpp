@@ -70,23 +70,56 @@ void drawTriangle(wxDC& dc, wxPoint tip, wxPoint base1, wxPoint base2) {
 // numeric labels leave out the tick where the other axis crosses.
 class tickLabelSource {
  public:
-  tickLabelSource(const std::vector<wxString>* customLabels_, double crossing_, bool otherAxisVisible_,
+  tickLabelSource(const std::vector<std::string>* customLabels_, double crossing_, bool otherAxisVisible_,
                   bool trigScale_)
       : customLabels(customLabels_), crossing(crossing_), otherAxisVisible(otherAxisVisible_), trigScale(trigScale_) {}
 
   std::optional<wxString> next(double value) {
     if (!customLabels) return numericTickLabel(value, crossing, otherAxisVisible, trigScale);
     if (nextCustom >= customLabels->size()) return std::nullopt;
-    return (*customLabels)[nextCustom++];
+    return wxString::FromUTF8((*customLabels)[nextCustom++]);
   }
 
  private:
-  const std::vector<wxString>* customLabels;
+  const std::vector<std::string>* customLabels;
   std::size_t nextCustom = 0;
   double crossing;
   bool otherAxisVisible;
   bool trigScale;
 };
+
+// Where the parts of one axis go. Pixels are counted along the axis and across
+// it; `before` is the side of smaller pixel values across (above the x axis,
+// left of the y axis), the high end the end of larger pixel values along it.
+struct axisLayout {
+  coordsys::axisSide side;
+  int beforeFlag;   // the position flag of the before side
+  int afterFlag;
+  int highEndFlag;  // the caption flag of the high end
+  int tickLabelGapBefore;
+  int tickLabelGapAfter;
+  int captionGapLowEnd;
+  int captionGapAfter;
+  // Added to the tick labels' extent across when a caption makes room for them.
+  int captionRoomExtra;
+
+  wxPoint pixel(int along, int across) const {
+    return side == coordsys::axisSide::x ? wxPoint(along, across) : wxPoint(across, along);
+  }
+  int along(wxPoint p) const { return side == coordsys::axisSide::x ? p.x : p.y; }
+  int across(wxPoint p) const { return side == coordsys::axisSide::x ? p.y : p.x; }
+  int along(wxSize s) const { return side == coordsys::axisSide::x ? s.x : s.y; }
+  int across(wxSize s) const { return side == coordsys::axisSide::x ? s.y : s.x; }
+};
+
+constexpr axisLayout xAxisLayout{coordsys::axisSide::x, 2, 1, 8, 6, 6, 10, 10, 0};
+constexpr axisLayout yAxisLayout{coordsys::axisSide::y, 4, 8, 1, 11, 14, 5, 15, 5};
+
+wxSize textExtent(wxDC& dc, const wxString& text) {
+  wxCoord width = 0, height = 0;
+  dc.GetTextExtent(text, &width, &height);
+  return {width, height};
+}
 
 }  // namespace
 
@@ -181,8 +214,9 @@ void coordSys::drawAxes(wxDC& dc) {
 
   const viewTransform view = transform();
   const wxPoint crossing = mappingOn(dc)->getAxisCrossingPixel();
-  if (xAxis->visible) drawXAxis(dc, view, crossing, tickFont, labelFont);
-  if (yAxis->visible) drawYAxis(dc, view, crossing, tickFont, labelFont);
+  for (const coordsys::axisSide side : {coordsys::axisSide::x, coordsys::axisSide::y}) {
+    if (grid_.axisVisible(side)) drawAxis(dc, side, view, crossing, tickFont, labelFont);
+  }
 
   if (getAxesStyle() == 3 && view.isInView(0, 0) && axisIntersection.x == 0 && axisIntersection.y == 0) {
     dc.SetBrush(wxBrush(*wxWHITE, wxBRUSHSTYLE_TRANSPARENT));
@@ -191,105 +225,73 @@ void coordSys::drawAxes(wxDC& dc) {
   }
 }
 
-void coordSys::drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
-                         const wxFont& labelFont) {
-  const double scale = coordsys::trigScaleFactor(xTrigScale);
-  const int xl = view.toPixelX(xAxis->min * scale);
-  const int xr = view.toPixelX(xAxis->max * scale);
-  const int yc = crossing.y;
-  const int w = view.drawSize().x;
+void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& view, wxPoint crossing,
+                        const wxFont& tickFont, const wxFont& labelFont) {
+  const bool isX = side == coordsys::axisSide::x;
+  const axisLayout& layout = isX ? xAxisLayout : yAxisLayout;
+  const coordsys::axisSettings& settings = grid_.axis(side);
+  const coordAxis& axis = isX ? *xAxis : *yAxis;
+  const double scale = coordsys::trigScaleFactor(settings.trigScale);
+  const auto alongPixel = [&](double value) {
+    return isX ? view.toPixelX(value * scale) : view.toPixelY(value * scale);
+  };
+  const int minEnd = alongPixel(axis.min);
+  const int maxEnd = alongPixel(axis.max);
+  const int low = std::min(minEnd, maxEnd);
+  const int high = std::max(minEnd, maxEnd);
+  const int c = layout.across(crossing);
+  const int extent = layout.along(view.drawSize());
+  const auto at = [&layout](int along, int across) { return layout.pixel(along, across); };
 
-  dc.DrawLine(xl, yc, xr, yc);
-  drawTriangle(dc, {0, yc}, {16, yc + 4}, {16, yc - 4});
-  drawTriangle(dc, {xr - xl, yc}, {xr - xl - 16, yc + 4}, {xr - xl - 16, yc - 4});
+  dc.DrawLine(at(minEnd, c), at(maxEnd, c));
+  drawTriangle(dc, at(0, c), at(16, c + 4), at(16, c - 4));
+  drawTriangle(dc, at(high - low, c), at(high - low - 16, c + 4), at(high - low - 16, c - 4));
 
   std::vector<double> ticks;
-  xAxis->tickPositions(ticks, 1);
-  tickLabelSource labels(customXTickLabelsOn ? &customXTickLabels : nullptr, axisIntersection.x, yAxis->visible,
-                         xTrigScale);
+  axis.tickPositions(ticks, 1);
+  const plotPoint& crossingValue = grid_.axisIntersection;
+  const coordsys::axisSide other = isX ? coordsys::axisSide::y : coordsys::axisSide::x;
+  tickLabelSource labels(settings.customTickLabelsOn ? &settings.customTickLabels : nullptr,
+                         isX ? crossingValue.x : crossingValue.y, grid_.axisVisible(other), settings.trigScale);
+  const bool tickLabelsBefore = (settings.tickLabelPosition & layout.beforeFlag) != 0;
   for (double t : ticks) {
-    const int px = view.toPixelX(t * scale);
-    if (px < 0 || px > w) continue;
-    if (xAxis->showTicks) dc.DrawLine(px, yc + 4, px, yc - 5);
-    if (!xAxis->showTickLabels) continue;
+    const int p = alongPixel(t);
+    if (p < 0 || p > extent) continue;
+    if (settings.showTicks) dc.DrawLine(at(p, c + 4), at(p, c - 5));
+    if (!settings.showTickLabels) continue;
     const std::optional<wxString> text = labels.next(t);
     if (!text) continue;
-    wxCoord tw = 0, th = 0;
-    dc.GetTextExtent(*text, &tw, &th);
-    dc.DrawText(*text, tickLabelStart(px, tw, w), xTickLabelPosition == 1 ? yc + 6 : yc - th - 6);
+    const wxSize size = textExtent(dc, *text);
+    const int across = tickLabelsBefore ? c - layout.across(size) - layout.tickLabelGapBefore
+                                        : c + layout.tickLabelGapAfter;
+    dc.DrawText(*text, at(tickLabelStart(p, layout.along(size), extent), across));
   }
-  if (xAxis->showMinorTicks) {
-    xAxis->tickPositions(ticks, 2);
+  if (settings.showMinorTicks) {
+    axis.tickPositions(ticks, 2);
     for (double t : ticks) {
-      const int px = view.toPixelX(t * scale);
-      if (0 <= px && px <= w) dc.DrawLine(px, yc + 2, px, yc - 3);
+      const int p = alongPixel(t);
+      if (0 <= p && p <= extent) dc.DrawLine(at(p, c + 2), at(p, c - 3));
     }
   }
 
   dc.SetFont(labelFont);
-  wxCoord tw = 0, th = 0;
-  dc.GetTextExtent(xAxis->label, &tw, &th);
-  const int left = (xAxisLabelPosition & 8) ? xr - tw - 10 : xl + 10;
-  int top;
-  if (xAxisLabelPosition & 2) {
-    top = yc - th - 10;
-    if (xTickLabelPosition & 2) top -= getXTickLabelExtent(dc).y;
+  const wxString caption = wxString::FromUTF8(settings.label);
+  const wxSize size = textExtent(dc, caption);
+  const int position = settings.labelPosition;
+  const int along = (position & layout.highEndFlag) ? high - layout.along(size) - 10 : low + layout.captionGapLowEnd;
+  const auto tickRoom = [&] {
+    const wxSize ticksExtent = isX ? getXTickLabelExtent(dc) : getYTickLabelExtent(dc);
+    return layout.across(ticksExtent) + layout.captionRoomExtra;
+  };
+  int across;
+  if (position & layout.beforeFlag) {
+    across = c - layout.across(size) - 10;
+    if (settings.tickLabelPosition & layout.beforeFlag) across -= tickRoom();
   } else {
-    top = yc + 10;
-    if (xTickLabelPosition & 1) top += getXTickLabelExtent(dc).y;
+    across = c + layout.captionGapAfter;
+    if (settings.tickLabelPosition & layout.afterFlag) across += tickRoom();
   }
-  dc.DrawText(xAxis->label, left, top);
-  dc.SetFont(tickFont);
-}
-
-void coordSys::drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
-                         const wxFont& labelFont) {
-  const double scale = coordsys::trigScaleFactor(yTrigScale);
-  const int yb = view.toPixelY(yAxis->min * scale);
-  const int yt = view.toPixelY(yAxis->max * scale);
-  const int xc = crossing.x;
-  const int h = view.drawSize().y;
-
-  dc.DrawLine(xc, yb, xc, yt);
-  drawTriangle(dc, {xc, yb - yt}, {xc - 4, yb - yt - 16}, {xc + 4, yb - yt - 16});
-  drawTriangle(dc, {xc, 0}, {xc - 4, 16}, {xc + 4, 16});
-
-  std::vector<double> ticks;
-  yAxis->tickPositions(ticks, 1);
-  tickLabelSource labels(customYTickLabelsOn ? &customYTickLabels : nullptr, axisIntersection.y, xAxis->visible,
-                         yTrigScale);
-  for (double t : ticks) {
-    const int py = view.toPixelY(t * scale);
-    if (py < 0 || py > h) continue;
-    if (yAxis->showTicks) dc.DrawLine(xc + 4, py, xc - 5, py);
-    if (!yAxis->showTickLabels) continue;
-    const std::optional<wxString> text = labels.next(t);
-    if (!text) continue;
-    wxCoord tw = 0, th = 0;
-    dc.GetTextExtent(*text, &tw, &th);
-    dc.DrawText(*text, yTickLabelPosition == 4 ? xc - tw - 11 : xc + 14, tickLabelStart(py, th, h));
-  }
-  if (yAxis->showMinorTicks) {
-    yAxis->tickPositions(ticks, 2);
-    for (double t : ticks) {
-      const int py = view.toPixelY(t * scale);
-      if (0 <= py && py <= h) dc.DrawLine(xc + 2, py, xc - 3, py);
-    }
-  }
-
-  dc.SetFont(labelFont);
-  wxCoord tw = 0, th = 0;
-  dc.GetTextExtent(yAxis->label, &tw, &th);
-  const int top = (yAxisLabelPosition & 1) ? yb - th - 10 : yt + 5;
-  int left;
-  if (yAxisLabelPosition & 4) {
-    left = xc - tw - 10;
-    if (yTickLabelPosition & 4) left -= getYTickLabelExtent(dc).x + 5;
-  } else {
-    left = xc + 15;
-    if (yTickLabelPosition & 8) left += getYTickLabelExtent(dc).x + 5;
-  }
-  dc.DrawText(yAxis->label, left, top);
+  dc.DrawText(caption, at(along, across));
   dc.SetFont(tickFont);
 }
 

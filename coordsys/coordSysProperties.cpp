@@ -348,34 +348,34 @@ void coordSysProperties::onYAutoScale(wxCommandEvent& event) {
 // Each autoscale box is set before its tick field, which shows the count or
 // the unit as the box says.
 void coordSysProperties::showSettings(const gridSettings& s) {
-  setXmin(s.xmin);
-  setXmax(s.xmax);
-  setXAxisLabel(wxString::FromUTF8(s.xAxisLabel));
-  setXAutoScale(s.xAutoScale);
-  setXMaxTicks(s.xMaxTicks);
-  setXTickUnit(s.xTickUnit);
-  setXTrigScale(s.xTrigScale);
-  setYmin(s.ymin);
-  setYmax(s.ymax);
-  setYAxisLabel(wxString::FromUTF8(s.yAxisLabel));
-  setYAutoScale(s.yAutoScale);
-  setYMaxTicks(s.yMaxTicks);
-  setYTickUnit(s.yTickUnit);
-  setYTrigScale(s.yTrigScale);
+  setXmin(s.x.min);
+  setXmax(s.x.max);
+  setXAxisLabel(wxString::FromUTF8(s.x.label));
+  setXAutoScale(s.x.autoScale);
+  setXMaxTicks(s.x.maxTicks);
+  setXTickUnit(s.x.tickUnit);
+  setXTrigScale(s.x.trigScale);
+  setYmin(s.y.min);
+  setYmax(s.y.max);
+  setYAxisLabel(wxString::FromUTF8(s.y.label));
+  setYAutoScale(s.y.autoScale);
+  setYMaxTicks(s.y.maxTicks);
+  setYTickUnit(s.y.tickUnit);
+  setYTrigScale(s.y.trigScale);
   setGridStyle(s.gridStyle);
   setAxesStyle(s.axesStyle);
   setEqualScaling(s.equalScaling);
   setOriginAlwaysViewable(s.originAlwaysViewable);
   setAxesAlwaysViewable(s.axesAlwaysViewable);
-  setXAxisLabelPosition(s.xAxisLabelPosition);
-  setYAxisLabelPosition(s.yAxisLabelPosition);
-  setXTickLabelPosition(s.xTickLabelPosition);
-  setYTickLabelPosition(s.yTickLabelPosition);
+  setXAxisLabelPosition(s.x.labelPosition);
+  setYAxisLabelPosition(s.y.labelPosition);
+  setXTickLabelPosition(s.x.tickLabelPosition);
+  setYTickLabelPosition(s.y.tickLabelPosition);
 }
 
 void coordSys::showProperties() {
   auto* window = new coordSysProperties(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize);
   window->Centre(wxBOTH);
-  window->showSettings(getGridSettings());
+  window->showSettings(grid_);
   window->Show();
 }
