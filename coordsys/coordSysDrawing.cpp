@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include "coordsys/axisLayout.h"
 #include "coordsys/coordSys.h"
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
@@ -87,33 +88,6 @@ class tickLabelSource {
   bool otherAxisVisible;
   bool trigScale;
 };
-
-// Where the parts of one axis go. Pixels are counted along the axis and across
-// it; `before` is the side of smaller pixel values across (above the x axis,
-// left of the y axis), the high end the end of larger pixel values along it.
-struct axisLayout {
-  coordsys::axisSide side;
-  int beforeFlag;   // the position flag of the before side
-  int afterFlag;
-  int highEndFlag;  // the caption flag of the high end
-  int tickLabelGapBefore;
-  int tickLabelGapAfter;
-  int captionGapLowEnd;
-  int captionGapAfter;
-  // Added to the tick labels' extent across when a caption makes room for them.
-  int captionRoomExtra;
-
-  wxPoint pixel(int along, int across) const {
-    return side == coordsys::axisSide::x ? wxPoint(along, across) : wxPoint(across, along);
-  }
-  int along(wxPoint p) const { return side == coordsys::axisSide::x ? p.x : p.y; }
-  int across(wxPoint p) const { return side == coordsys::axisSide::x ? p.y : p.x; }
-  int along(wxSize s) const { return side == coordsys::axisSide::x ? s.x : s.y; }
-  int across(wxSize s) const { return side == coordsys::axisSide::x ? s.y : s.x; }
-};
-
-constexpr axisLayout xAxisLayout{coordsys::axisSide::x, 2, 1, 8, 6, 6, 10, 10, 0};
-constexpr axisLayout yAxisLayout{coordsys::axisSide::y, 4, 8, 1, 11, 14, 5, 15, 5};
 
 wxSize textExtent(wxDC& dc, const wxString& text) {
   wxCoord width = 0, height = 0;
@@ -228,7 +202,7 @@ void coordSys::drawAxes(wxDC& dc) {
 void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& view, wxPoint crossing,
                         const wxFont& tickFont, const wxFont& labelFont) {
   const bool isX = side == coordsys::axisSide::x;
-  const axisLayout& layout = isX ? xAxisLayout : yAxisLayout;
+  const coordsys::axisLayout& layout = coordsys::layoutOf(side);
   const coordsys::axisSettings& settings = grid_.axis(side);
   const coordAxis& axis = isX ? *xAxis : *yAxis;
   const double scale = coordsys::trigScaleFactor(settings.trigScale);
@@ -253,7 +227,6 @@ void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& 
   const coordsys::axisSide other = isX ? coordsys::axisSide::y : coordsys::axisSide::x;
   tickLabelSource labels(settings.customTickLabelsOn ? &settings.customTickLabels : nullptr,
                          isX ? crossingValue.x : crossingValue.y, grid_.axisVisible(other), settings.trigScale);
-  const bool tickLabelsBefore = (settings.tickLabelPosition & layout.beforeFlag) != 0;
   for (double t : ticks) {
     const int p = alongPixel(t);
     if (p < 0 || p > extent) continue;
@@ -261,10 +234,7 @@ void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& 
     if (!settings.showTickLabels) continue;
     const std::optional<wxString> text = labels.next(t);
     if (!text) continue;
-    const wxSize size = textExtent(dc, *text);
-    const int across = tickLabelsBefore ? c - layout.across(size) - layout.tickLabelGapBefore
-                                        : c + layout.tickLabelGapAfter;
-    dc.DrawText(*text, at(tickLabelStart(p, layout.along(size), extent), across));
+    dc.DrawText(*text, coordsys::tickLabelCorner(settings, layout, p, c, textExtent(dc, *text), extent));
   }
   if (settings.showMinorTicks) {
     axis.tickPositions(ticks, 2);
@@ -277,21 +247,11 @@ void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& 
   dc.SetFont(labelFont);
   const wxString caption = wxString::FromUTF8(settings.label);
   const wxSize size = textExtent(dc, caption);
-  const int position = settings.labelPosition;
-  const int along = (position & layout.highEndFlag) ? high - layout.along(size) - 10 : low + layout.captionGapLowEnd;
-  const auto tickRoom = [&] {
-    const wxSize ticksExtent = isX ? getXTickLabelExtent(dc) : getYTickLabelExtent(dc);
-    return layout.across(ticksExtent) + layout.captionRoomExtra;
-  };
-  int across;
-  if (position & layout.beforeFlag) {
-    across = c - layout.across(size) - 10;
-    if (settings.tickLabelPosition & layout.beforeFlag) across -= tickRoom();
-  } else {
-    across = c + layout.captionGapAfter;
-    if (settings.tickLabelPosition & layout.afterFlag) across += tickRoom();
+  wxSize tickLabels(0, 0);
+  if (coordsys::captionBesideTickLabels(settings, layout)) {
+    tickLabels = isX ? getXTickLabelExtent(dc) : getYTickLabelExtent(dc);
   }
-  dc.DrawText(caption, at(along, across));
+  dc.DrawText(caption, coordsys::captionCorner(settings, layout, low, high, c, size, tickLabels));
   dc.SetFont(tickFont);
 }
 
