@@ -8,8 +8,8 @@
 #include "coordsys/coordSys.h"
 #include "coordsys/fieldNumbers.h"
 #include "coordsys/gridPropertyTable.h"
-#include "platform/gui/messageBox.h"
 #include "coordsys/typedRangeRule.h"
+#include "platform/gui/messageBox.h"
 #include "platform/numberText.h"
 
 namespace {
@@ -71,8 +71,6 @@ const T& settingOf(const gridSettings& settings, std::string_view key) {
   return coordsys::fieldOf<T>(settings, keyRow(key).field);
 }
 
-}  // namespace
-
 enum class propertyControl {
   numberField,  // a number, typed
   textField,    // a caption, typed
@@ -80,6 +78,8 @@ enum class propertyControl {
   checkBox,
   choice,
 };
+
+}  // namespace
 
 struct coordSysProperties::propertyRow {
   std::string_view key;
@@ -98,45 +98,41 @@ struct coordSysProperties::propertyRow {
   std::string_view unitKey = {};
 };
 
-// In creation order, which is also the tab order.
 using cp = coordSysProperties;
+using pc = propertyControl;
+constexpr coordsys::axisSide onX = coordsys::axisSide::x;
+constexpr coordsys::axisSide onY = coordsys::axisSide::y;
 
+// In creation order, which is also the tab order.
 const cp::propertyRow cp::propertyRows[] = {
-    {"xmin", propertyControl::numberField, "minimum:", &cp::xMinText, &cp::xMinLabel},
-    {"xmax", propertyControl::numberField, "maximum:", &cp::xMaxText, &cp::xMaxLabel},
-    {"xAutoScale", propertyControl::checkBox, "autoscale", &cp::xAutoScaleCheck, nullptr, nullptr,
-     xAutoScaleId},
-    {"xMaxTicks", propertyControl::tickField, "max ticks:", &cp::xTicksText,
-     &cp::xTicksCaption, nullptr, wxID_ANY, 0, coordsys::axisSide::x, "xTickUnit"},
-    {"xTickLabelPosition", propertyControl::choice, "tick label pos:", &cp::xTickLabelPosChoice,
-     &cp::xTickLabelPosLabel, &xTickLabelPlaces},
-    {"xAxisLabel", propertyControl::textField, "axis label:", &cp::xAxisLabelText,
-     &cp::xAxisLabelLabel},
-    {"xAxisLabelPosition", propertyControl::choice, "label pos:", &cp::xLabelPosChoice,
-     &cp::xLabelPosLabel, &xCaptionPlaces},
-    {"xTrigScale", propertyControl::checkBox, "trig scale", &cp::xTrigScaleCheck},
-    {"ymin", propertyControl::numberField, "minimum:", &cp::yMinText, &cp::yMinLabel},
-    {"ymax", propertyControl::numberField, "maximum:", &cp::yMaxText, &cp::yMaxLabel},
-    {"yAutoScale", propertyControl::checkBox, "autoscale", &cp::yAutoScaleCheck, nullptr, nullptr,
-     yAutoScaleId},
-    {"yMaxTicks", propertyControl::tickField, "max ticks:", &cp::yTicksText,
-     &cp::yTicksCaption, nullptr, wxID_ANY, 0, coordsys::axisSide::y, "yTickUnit"},
-    {"yTickLabelPosition", propertyControl::choice, "tick label pos:", &cp::yTickLabelPosChoice,
-     &cp::yTickLabelPosLabel, &yTickLabelPlaces},
-    {"yAxisLabel", propertyControl::textField, "axis label", &cp::yAxisLabelText,
-     &cp::yAxisLabelLabel},
-    {"yAxisLabelPosition", propertyControl::choice, "label pos:", &cp::yLabelPosChoice,
-     &cp::yLabelPosLabel, &yCaptionPlaces},
-    {"yTrigScale", propertyControl::checkBox, "trig scale", &cp::yTrigScaleCheck},
-    {"gridStyle", propertyControl::choice, "grid:", &cp::gridChoice, &cp::gridLabel,
-     &gridStyles, wxID_ANY, wxALIGN_RIGHT},
-    {"axesStyle", propertyControl::choice, "axes:", &cp::axesChoice, &cp::axesLabel,
-     &axesStyles},
-    {"equalScaling", propertyControl::checkBox, "equal scaling", &cp::equalScalingCheck},
-    {"originAlwaysViewable", propertyControl::checkBox, "Origin is always viewable",
-     &cp::originViewableCheck},
-    {"axesAlwaysViewable", propertyControl::checkBox, "Axes are always viewable",
-     &cp::axesViewableCheck},
+    {"xmin", pc::numberField, "minimum:", &cp::xMinText, &cp::xMinLabel},
+    {"xmax", pc::numberField, "maximum:", &cp::xMaxText, &cp::xMaxLabel},
+    {"xAutoScale", pc::checkBox, "autoscale", &cp::xAutoScaleCheck, nullptr, nullptr, xAutoScaleId},
+    {"xMaxTicks", pc::tickField, "max ticks:", &cp::xTicksText, &cp::xTicksCaption, nullptr, wxID_ANY, 0, onX,
+     "xTickUnit"},
+    {"xTickLabelPosition", pc::choice, "tick label pos:", &cp::xTickLabelPosChoice, &cp::xTickLabelPosLabel,
+     &xTickLabelPlaces},
+    {"xAxisLabel", pc::textField, "axis label:", &cp::xAxisLabelText, &cp::xAxisLabelLabel},
+    {"xAxisLabelPosition", pc::choice, "label pos:", &cp::xLabelPosChoice, &cp::xLabelPosLabel,
+     &xCaptionPlaces},
+    {"xTrigScale", pc::checkBox, "trig scale", &cp::xTrigScaleCheck},
+    {"ymin", pc::numberField, "minimum:", &cp::yMinText, &cp::yMinLabel},
+    {"ymax", pc::numberField, "maximum:", &cp::yMaxText, &cp::yMaxLabel},
+    {"yAutoScale", pc::checkBox, "autoscale", &cp::yAutoScaleCheck, nullptr, nullptr, yAutoScaleId},
+    {"yMaxTicks", pc::tickField, "max ticks:", &cp::yTicksText, &cp::yTicksCaption, nullptr, wxID_ANY, 0, onY,
+     "yTickUnit"},
+    {"yTickLabelPosition", pc::choice, "tick label pos:", &cp::yTickLabelPosChoice, &cp::yTickLabelPosLabel,
+     &yTickLabelPlaces},
+    // Without a colon, unlike the x axis's.
+    {"yAxisLabel", pc::textField, "axis label", &cp::yAxisLabelText, &cp::yAxisLabelLabel},
+    {"yAxisLabelPosition", pc::choice, "label pos:", &cp::yLabelPosChoice, &cp::yLabelPosLabel,
+     &yCaptionPlaces},
+    {"yTrigScale", pc::checkBox, "trig scale", &cp::yTrigScaleCheck},
+    {"gridStyle", pc::choice, "grid:", &cp::gridChoice, &cp::gridLabel, &gridStyles, wxID_ANY, wxALIGN_RIGHT},
+    {"axesStyle", pc::choice, "axes:", &cp::axesChoice, &cp::axesLabel, &axesStyles},
+    {"equalScaling", pc::checkBox, "equal scaling", &cp::equalScalingCheck},
+    {"originAlwaysViewable", pc::checkBox, "Origin is always viewable", &cp::originViewableCheck},
+    {"axesAlwaysViewable", pc::checkBox, "Axes are always viewable", &cp::axesViewableCheck},
 };
 
 wxBEGIN_EVENT_TABLE(coordSysProperties, wxFrame)
