@@ -11,10 +11,6 @@ double nextUnit(double v) {
   return std::fabs(g - std::nearbyint(g)) <= 1e-9 ? v * 2.5 : v * 2;
 }
 
-}  // namespace
-
-namespace {
-
 // What a scale with settings of its own starts from.
 std::unique_ptr<coordsys::axisSettings> standaloneSettings() {
   auto settings = std::make_unique<coordsys::axisSettings>();
