@@ -15,8 +15,8 @@ namespace {
 
 gridSettings labelledSettings() {
   gridSettings s;
-  s.customXTickLabelsOn = true;
-  for (int i = 0; i < 50; ++i) s.customXTickLabels.push_back("label " + std::to_string(i) + " & more");
+  s.x.customTickLabelsOn = true;
+  for (int i = 0; i < 50; ++i) s.x.customTickLabels.push_back("label " + std::to_string(i) + " & more");
   return s;
 }
 

@@ -6,36 +6,39 @@
 
 coordSys::coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                    const wxString& name) {
-  setGridSettings(gridSettings{});
   // The visible range starts as the stored one, until the first updateView.
-  xAxis->setRange(xmin, xmax);
-  yAxis->setRange(ymin, ymax);
+  xAxis->setRange(grid_.x.min, grid_.x.max);
+  yAxis->setRange(grid_.y.min, grid_.y.max);
   Create(parent, id, pos, size, style, name);
   SetBackgroundColour(*wxWHITE);
 }
 
-void coordSys::setXmin(double v) { xmin = clampRangeEnd(v, xmax, rangeEnd::lower, xmin); }
-void coordSys::setXmax(double v) { xmax = clampRangeEnd(v, xmin, rangeEnd::upper, xmax); }
-void coordSys::setYmin(double v) { ymin = clampRangeEnd(v, ymax, rangeEnd::lower, ymin); }
-void coordSys::setYmax(double v) { ymax = clampRangeEnd(v, ymin, rangeEnd::upper, ymax); }
-void coordSys::setXRange(double lower, double upper) { clampRangePair(xmin, xmax, lower, upper); }
-void coordSys::setYRange(double lower, double upper) { clampRangePair(ymin, ymax, lower, upper); }
+namespace {
+
+void setLower(coordsys::axisSettings& axis, double v) { axis.min = clampRangeEnd(v, axis.max, rangeEnd::lower, axis.min); }
+void setUpper(coordsys::axisSettings& axis, double v) { axis.max = clampRangeEnd(v, axis.min, rangeEnd::upper, axis.max); }
+
+}  // namespace
+
+void coordSys::setXmin(double v) { setLower(grid_.x, v); }
+void coordSys::setXmax(double v) { setUpper(grid_.x, v); }
+void coordSys::setYmin(double v) { setLower(grid_.y, v); }
+void coordSys::setYmax(double v) { setUpper(grid_.y, v); }
+void coordSys::setXRange(double lower, double upper) { clampRangePair(grid_.x.min, grid_.x.max, lower, upper); }
+void coordSys::setYRange(double lower, double upper) { clampRangePair(grid_.y.min, grid_.y.max, lower, upper); }
 
 double coordSys::getVisibleXmin() const { return xAxis->min * coordsys::trigScaleFactor(xTrigScale); }
 double coordSys::getVisibleXmax() const { return xAxis->max * coordsys::trigScaleFactor(xTrigScale); }
 double coordSys::getVisibleYmin() const { return yAxis->min * coordsys::trigScaleFactor(yTrigScale); }
 double coordSys::getVisibleYmax() const { return yAxis->max * coordsys::trigScaleFactor(yTrigScale); }
 
-void coordSys::setAxesStyle(int style) {
-  xAxis->visible = (style & 1) != 0;
-  yAxis->visible = (style & 2) != 0;
-}
+void coordSys::setAxesStyle(int style) { grid_.axesStyle = style & 3; }
 
-int coordSys::getAxesStyle() const { return (xAxis->visible ? 1 : 0) + (yAxis->visible ? 2 : 0); }
+int coordSys::getAxesStyle() const { return grid_.axesStyle; }
 
 bool coordSys::setFontSize(int size) {
   if (!coordsys::isValidFontSize(size)) return false;
-  fontSize = size;
+  grid_.fontSize = size;
   return true;
 }
 
@@ -58,38 +61,38 @@ bool storePosition(std::optional<int> position, int& member) {
 }  // namespace
 
 bool coordSys::setXTickLabelPosition(int flags) {
-  return storePosition(xTickLabelPositionFor(flags), xTickLabelPosition);
+  return storePosition(xTickLabelPositionFor(flags), grid_.x.tickLabelPosition);
 }
 
 bool coordSys::setYTickLabelPosition(int flags) {
-  return storePosition(yTickLabelPositionFor(flags), yTickLabelPosition);
+  return storePosition(yTickLabelPositionFor(flags), grid_.y.tickLabelPosition);
 }
 
 // A refused caption position leaves the old one whole; storing the vertical
 // part alone would leave a position with no side.
-bool coordSys::setXAxisLabelPosition(int flags) { return storePosition(captionPositionFor(flags), xAxisLabelPosition); }
+bool coordSys::setXAxisLabelPosition(int flags) { return storePosition(captionPositionFor(flags), grid_.x.labelPosition); }
 
-bool coordSys::setYAxisLabelPosition(int flags) { return storePosition(captionPositionFor(flags), yAxisLabelPosition); }
+bool coordSys::setYAxisLabelPosition(int flags) { return storePosition(captionPositionFor(flags), grid_.y.labelPosition); }
 
-void coordSys::setCustomXTickLabels(const std::vector<wxString>& labels) {
-  customXTickLabels = labels;
-  customXTickLabelsOn = true;
+namespace {
+
+void setCustomLabels(coordsys::axisSettings& axis, const std::vector<wxString>& labels) {
+  axis.customTickLabels.clear();
+  for (const wxString& text : labels) axis.customTickLabels.push_back(text.utf8_string());
+  axis.customTickLabelsOn = true;
 }
 
-void coordSys::clearCustomXTickLabels() {
-  customXTickLabels.clear();
-  customXTickLabelsOn = false;
+void clearCustomLabels(coordsys::axisSettings& axis) {
+  axis.customTickLabels.clear();
+  axis.customTickLabelsOn = false;
 }
 
-void coordSys::setCustomYTickLabels(const std::vector<wxString>& labels) {
-  customYTickLabels = labels;
-  customYTickLabelsOn = true;
-}
+}  // namespace
 
-void coordSys::clearCustomYTickLabels() {
-  customYTickLabels.clear();
-  customYTickLabelsOn = false;
-}
+void coordSys::setCustomXTickLabels(const std::vector<wxString>& labels) { setCustomLabels(grid_.x, labels); }
+void coordSys::clearCustomXTickLabels() { clearCustomLabels(grid_.x); }
+void coordSys::setCustomYTickLabels(const std::vector<wxString>& labels) { setCustomLabels(grid_.y, labels); }
+void coordSys::clearCustomYTickLabels() { clearCustomLabels(grid_.y); }
 
 int coordSys::findDataSet(int id) const {
   for (std::size_t i = 0; i < dataSets.size(); ++i) {

@@ -28,6 +28,11 @@
 #include "coordsys/viewMapping.h"
 
 class coordSys : public wxWindow {
+ protected:
+  // Every setting of the window, stored once: the public settings and the
+  // axes below are names and scales of its fields.
+  gridSettings grid_;
+
  public:
   coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
            const wxString& name);
@@ -43,10 +48,10 @@ class coordSys : public wxWindow {
   // Both ends of one axis at once, each measured against the other's new value.
   void setXRange(double lower, double upper);
   void setYRange(double lower, double upper);
-  double getXmin() const { return xmin; }
-  double getXmax() const { return xmax; }
-  double getYmin() const { return ymin; }
-  double getYmax() const { return ymax; }
+  double getXmin() const { return grid_.x.min; }
+  double getXmax() const { return grid_.x.max; }
+  double getYmin() const { return grid_.y.min; }
+  double getYmax() const { return grid_.y.max; }
 
   // Visible range in world units.
   double getVisibleXmin() const;
@@ -56,26 +61,26 @@ class coordSys : public wxWindow {
 
   void setAxesStyle(int style);
   int getAxesStyle() const;
-  void setXAxisLabel(const wxString& text) { xAxis->label = text; }
-  wxString getXAxisLabel() const { return xAxis->label; }
+  void setXAxisLabel(const wxString& text) { grid_.x.label = text.utf8_string(); }
+  wxString getXAxisLabel() const { return wxString::FromUTF8(grid_.x.label); }
   bool setXTickUnit(double unit) { return xAxis->setTickUnit(unit); }
-  double getXTickUnit() const { return xAxis->getTickUnit(); }
-  void setXAutoScale(bool on) { xAxis->autoScale = on; }
-  bool getXAutoScale() const { return xAxis->autoScale; }
+  double getXTickUnit() const { return grid_.x.tickUnit; }
+  void setXAutoScale(bool on) { grid_.x.autoScale = on; }
+  bool getXAutoScale() const { return grid_.x.autoScale; }
   bool setXMaxTicks(int n) { return xAxis->setMaxTicks(n); }
-  int getXMaxTicks() const { return xAxis->getMaxTicks(); }
-  void setYAxisLabel(const wxString& text) { yAxis->label = text; }
-  wxString getYAxisLabel() const { return yAxis->label; }
+  int getXMaxTicks() const { return grid_.x.maxTicks; }
+  void setYAxisLabel(const wxString& text) { grid_.y.label = text.utf8_string(); }
+  wxString getYAxisLabel() const { return wxString::FromUTF8(grid_.y.label); }
   bool setYTickUnit(double unit) { return yAxis->setTickUnit(unit); }
-  double getYTickUnit() const { return yAxis->getTickUnit(); }
-  void setYAutoScale(bool on) { yAxis->autoScale = on; }
-  bool getYAutoScale() const { return yAxis->autoScale; }
+  double getYTickUnit() const { return grid_.y.tickUnit; }
+  void setYAutoScale(bool on) { grid_.y.autoScale = on; }
+  bool getYAutoScale() const { return grid_.y.autoScale; }
   bool setYMaxTicks(int n) { return yAxis->setMaxTicks(n); }
-  int getYMaxTicks() const { return yAxis->getMaxTicks(); }
+  int getYMaxTicks() const { return grid_.y.maxTicks; }
 
   static constexpr int maxFontSize = coordsys::maxFontSize;
   bool setFontSize(int size);
-  int getFontSize() const { return fontSize; }
+  int getFontSize() const { return grid_.fontSize; }
   void setDrawSize(int width, int height) { setDrawSize(wxSize(width, height)); }
   void setDrawSize(wxSize size) { drawSize = size; }
   // The forced size, or the client size while none is forced (-1, -1).
@@ -85,10 +90,10 @@ class coordSys : public wxWindow {
   bool setYTickLabelPosition(int flags);
   bool setXAxisLabelPosition(int flags);
   bool setYAxisLabelPosition(int flags);
-  int getXTickLabelPosition() const { return xTickLabelPosition; }
-  int getYTickLabelPosition() const { return yTickLabelPosition; }
-  int getXAxisLabelPosition() const { return xAxisLabelPosition; }
-  int getYAxisLabelPosition() const { return yAxisLabelPosition; }
+  int getXTickLabelPosition() const { return grid_.x.tickLabelPosition; }
+  int getYTickLabelPosition() const { return grid_.y.tickLabelPosition; }
+  int getXAxisLabelPosition() const { return grid_.x.labelPosition; }
+  int getYAxisLabelPosition() const { return grid_.y.labelPosition; }
 
   void setCustomXTickLabels(const std::vector<wxString>& labels);
   void clearCustomXTickLabels();
@@ -133,8 +138,8 @@ class coordSys : public wxWindow {
   void zoomOutAt(double x, double y);
   void defaultZoom();
   void setDefaultView(double newXmin, double newXmax, double newYmin, double newYmax);
-  void setDefaultView(const viewRect& view) { defaultView = view; }
-  const viewRect& getDefaultView() const { return defaultView; }
+  void setDefaultView(const viewRect& view) { grid_.defaultView = view; }
+  const viewRect& getDefaultView() const { return grid_.defaultView; }
   void clearZoomHistory() { zoomHistory.clear(); }
   bool hasZoomHistory() const { return !zoomHistory.empty(); }
   void pushView() { zoomHistory.push_back(getView()); }
@@ -157,8 +162,8 @@ class coordSys : public wxWindow {
   // Every setting the gridProperties document holds, as one record. Setting
   // the record stores it as it is (it holds what the setters would accept);
   // like the reader, it neither updates the view nor repaints.
-  gridSettings getGridSettings() const;
-  void setGridSettings(const gridSettings& settings);
+  const gridSettings& getGridSettings() const { return grid_; }
+  void setGridSettings(const gridSettings& settings) { grid_ = settings; }
 
   // Settings as gridProperties XML.
   wxString writeGridProperties() const;
@@ -226,50 +231,38 @@ class coordSys : public wxWindow {
   void sendPropertiesChangedEvent();
   void sendZoomEvent(const viewRect& view);
 
-  // Settings that other code writes directly. Those of the settings record
-  // (gridSettings) start from its defaults in the constructor.
-  int drawingTime;
-  int gridStyle;  // 0 none, 1 horizontal, 2 vertical, 3 rectangular, 4 polar
-  bool equalScaling;
-  bool xTrigScale;
-  bool yTrigScale;
+  // Settings that other code writes directly, by their names in the
+  // settings record.
+  int& drawingTime = grid_.drawingTime;
+  int& gridStyle = grid_.gridStyle;  // 0 none, 1 horizontal, 2 vertical, 3 rectangular, 4 polar
+  bool& equalScaling = grid_.equalScaling;
+  bool& xTrigScale = grid_.x.trigScale;
+  bool& yTrigScale = grid_.y.trigScale;
   bool zoomKeysDisabled = false;
-  bool originAlwaysViewable;
-  bool axesAlwaysViewable;
+  bool& originAlwaysViewable = grid_.originAlwaysViewable;
+  bool& axesAlwaysViewable = grid_.axesAlwaysViewable;
   // Put on every DC the window creates for drawing.
   wxRasterOperationMode logicalFunction = wxAND;
-  plotPoint axisIntersection;  // axis units
+  plotPoint& axisIntersection = grid_.axisIntersection;  // axis units
   bool doubleBuffered = true;
 
  protected:
-  std::unique_ptr<coordAxis> xAxis = std::make_unique<coordAxis>();
-  std::unique_ptr<coordAxis> yAxis = std::make_unique<coordAxis>();
+  // The visible ranges and tick units of the two axes.
+  std::unique_ptr<coordAxis> xAxis = std::make_unique<coordAxis>(grid_.x);
+  std::unique_ptr<coordAxis> yAxis = std::make_unique<coordAxis>(grid_.y);
   // Positions, not iterators: the runs may be refilled while a trace runs.
   std::size_t traceRun = 0;
   std::size_t tracePoint = 0;
   double tracePointSpacing = 1.0;
   int traceMode = 0;
   int traceInterval = 50;
-  double xmin;
-  double xmax;
-  double ymin;
-  double ymax;
-  int fontSize;
-  int xTickLabelPosition;
-  int yTickLabelPosition;
-  int xAxisLabelPosition;
-  int yAxisLabelPosition;
-  bool customXTickLabelsOn;
-  bool customYTickLabelsOn;
   wxSize drawSize = wxDefaultSize;
-  std::vector<wxString> customXTickLabels;
-  std::vector<wxString> customYTickLabels;
   bool zoomBoxMode = false;
   bool zoomBoxDragging = false;
   std::deque<viewRect> zoomHistory;
   std::deque<viewRect> savedZoomHistory;
   viewRect lastZoomView{0, 0, 0, 0};
-  viewRect defaultView;
+  viewRect& defaultView = grid_.defaultView;
   wxPoint zoomBoxStart{0, 0};
   wxSize zoomBoxSize{0, 0};
   // The picture under a dragged zoom rectangle; no bitmap while none is
@@ -284,11 +277,6 @@ class coordSys : public wxWindow {
   int tracedDataSetId = 0;
 
  private:
-  // Hands every setting of the window and its field of the settings record
-  // to `copy`, which copies the one into the other.
-  template <class Window, class Record, class Copy>
-  static void pairGridSettings(Window& window, Record& record, const Copy& copy);
-  viewSettings settings() const;
   // The mapping over the current settings, measuring text on `dc`.
   measuredMapping mappingOn(const wxDC& dc);
   viewTransform transform() const;
@@ -296,10 +284,9 @@ class coordSys : public wxWindow {
   wxFont tickLabelFont() const;
   wxFont captionFont() const;
   void drawMarkerAt(wxDC& dc, wxPoint centre, int style, int size);
-  void drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
-                 const wxFont& labelFont);
-  void drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
-                 const wxFont& labelFont);
+  // One axis with its ticks, tick labels and caption.
+  void drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& view, wxPoint crossing,
+                const wxFont& tickFont, const wxFont& labelFont);
   void selectDataSetTools(wxDC& dc, const dataSet& set);
   // The trace's data set no longer has the shape it had when the trace began.
   bool tracedDataChanged(const dataSet& set) const;

@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include "coordsys/axisLayout.h"
 #include "coordsys/coordSys.h"
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
@@ -70,23 +71,29 @@ void drawTriangle(wxDC& dc, wxPoint tip, wxPoint base1, wxPoint base2) {
 // numeric labels leave out the tick where the other axis crosses.
 class tickLabelSource {
  public:
-  tickLabelSource(const std::vector<wxString>* customLabels_, double crossing_, bool otherAxisVisible_,
+  tickLabelSource(const std::vector<std::string>* customLabels_, double crossing_, bool otherAxisVisible_,
                   bool trigScale_)
       : customLabels(customLabels_), crossing(crossing_), otherAxisVisible(otherAxisVisible_), trigScale(trigScale_) {}
 
   std::optional<wxString> next(double value) {
     if (!customLabels) return numericTickLabel(value, crossing, otherAxisVisible, trigScale);
     if (nextCustom >= customLabels->size()) return std::nullopt;
-    return (*customLabels)[nextCustom++];
+    return wxString::FromUTF8((*customLabels)[nextCustom++]);
   }
 
  private:
-  const std::vector<wxString>* customLabels;
+  const std::vector<std::string>* customLabels;
   std::size_t nextCustom = 0;
   double crossing;
   bool otherAxisVisible;
   bool trigScale;
 };
+
+wxSize textExtent(wxDC& dc, const wxString& text) {
+  wxCoord width = 0, height = 0;
+  dc.GetTextExtent(text, &width, &height);
+  return {width, height};
+}
 
 }  // namespace
 
@@ -181,8 +188,9 @@ void coordSys::drawAxes(wxDC& dc) {
 
   const viewTransform view = transform();
   const wxPoint crossing = mappingOn(dc)->getAxisCrossingPixel();
-  if (xAxis->visible) drawXAxis(dc, view, crossing, tickFont, labelFont);
-  if (yAxis->visible) drawYAxis(dc, view, crossing, tickFont, labelFont);
+  for (const coordsys::axisSide side : {coordsys::axisSide::x, coordsys::axisSide::y}) {
+    if (grid_.axisVisible(side)) drawAxis(dc, side, view, crossing, tickFont, labelFont);
+  }
 
   if (getAxesStyle() == 3 && view.isInView(0, 0) && axisIntersection.x == 0 && axisIntersection.y == 0) {
     dc.SetBrush(wxBrush(*wxWHITE, wxBRUSHSTYLE_TRANSPARENT));
@@ -191,105 +199,59 @@ void coordSys::drawAxes(wxDC& dc) {
   }
 }
 
-void coordSys::drawXAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
-                         const wxFont& labelFont) {
-  const double scale = coordsys::trigScaleFactor(xTrigScale);
-  const int xl = view.toPixelX(xAxis->min * scale);
-  const int xr = view.toPixelX(xAxis->max * scale);
-  const int yc = crossing.y;
-  const int w = view.drawSize().x;
+void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& view, wxPoint crossing,
+                        const wxFont& tickFont, const wxFont& labelFont) {
+  const bool isX = side == coordsys::axisSide::x;
+  const coordsys::axisLayout& layout = coordsys::layoutOf(side);
+  const coordsys::axisSettings& settings = grid_.axis(side);
+  const coordAxis& axis = isX ? *xAxis : *yAxis;
+  const double scale = coordsys::trigScaleFactor(settings.trigScale);
+  const auto alongPixel = [&](double value) {
+    return isX ? view.toPixelX(value * scale) : view.toPixelY(value * scale);
+  };
+  const int minEnd = alongPixel(axis.min);
+  const int maxEnd = alongPixel(axis.max);
+  const int low = std::min(minEnd, maxEnd);
+  const int high = std::max(minEnd, maxEnd);
+  const int c = layout.across(crossing);
+  const int extent = layout.along(view.drawSize());
+  const auto at = [&layout](int along, int across) { return layout.pixel(along, across); };
 
-  dc.DrawLine(xl, yc, xr, yc);
-  drawTriangle(dc, {0, yc}, {16, yc + 4}, {16, yc - 4});
-  drawTriangle(dc, {xr - xl, yc}, {xr - xl - 16, yc + 4}, {xr - xl - 16, yc - 4});
+  dc.DrawLine(at(minEnd, c), at(maxEnd, c));
+  drawTriangle(dc, at(0, c), at(16, c + 4), at(16, c - 4));
+  drawTriangle(dc, at(high - low, c), at(high - low - 16, c + 4), at(high - low - 16, c - 4));
 
   std::vector<double> ticks;
-  xAxis->tickPositions(ticks, 1);
-  tickLabelSource labels(customXTickLabelsOn ? &customXTickLabels : nullptr, axisIntersection.x, yAxis->visible,
-                         xTrigScale);
+  axis.tickPositions(ticks, 1);
+  const plotPoint& crossingValue = grid_.axisIntersection;
+  const coordsys::axisSide other = isX ? coordsys::axisSide::y : coordsys::axisSide::x;
+  tickLabelSource labels(settings.customTickLabelsOn ? &settings.customTickLabels : nullptr,
+                         isX ? crossingValue.x : crossingValue.y, grid_.axisVisible(other), settings.trigScale);
   for (double t : ticks) {
-    const int px = view.toPixelX(t * scale);
-    if (px < 0 || px > w) continue;
-    if (xAxis->showTicks) dc.DrawLine(px, yc + 4, px, yc - 5);
-    if (!xAxis->showTickLabels) continue;
+    const int p = alongPixel(t);
+    if (p < 0 || p > extent) continue;
+    if (settings.showTicks) dc.DrawLine(at(p, c + 4), at(p, c - 5));
+    if (!settings.showTickLabels) continue;
     const std::optional<wxString> text = labels.next(t);
     if (!text) continue;
-    wxCoord tw = 0, th = 0;
-    dc.GetTextExtent(*text, &tw, &th);
-    dc.DrawText(*text, tickLabelStart(px, tw, w), xTickLabelPosition == 1 ? yc + 6 : yc - th - 6);
+    dc.DrawText(*text, coordsys::tickLabelCorner(settings, layout, p, c, textExtent(dc, *text), extent));
   }
-  if (xAxis->showMinorTicks) {
-    xAxis->tickPositions(ticks, 2);
+  if (settings.showMinorTicks) {
+    axis.tickPositions(ticks, 2);
     for (double t : ticks) {
-      const int px = view.toPixelX(t * scale);
-      if (0 <= px && px <= w) dc.DrawLine(px, yc + 2, px, yc - 3);
+      const int p = alongPixel(t);
+      if (0 <= p && p <= extent) dc.DrawLine(at(p, c + 2), at(p, c - 3));
     }
   }
 
   dc.SetFont(labelFont);
-  wxCoord tw = 0, th = 0;
-  dc.GetTextExtent(xAxis->label, &tw, &th);
-  const int left = (xAxisLabelPosition & 8) ? xr - tw - 10 : xl + 10;
-  int top;
-  if (xAxisLabelPosition & 2) {
-    top = yc - th - 10;
-    if (xTickLabelPosition & 2) top -= getXTickLabelExtent(dc).y;
-  } else {
-    top = yc + 10;
-    if (xTickLabelPosition & 1) top += getXTickLabelExtent(dc).y;
+  const wxString caption = wxString::FromUTF8(settings.label);
+  const wxSize size = textExtent(dc, caption);
+  wxSize tickLabels(0, 0);
+  if (coordsys::captionBesideTickLabels(settings, layout)) {
+    tickLabels = isX ? getXTickLabelExtent(dc) : getYTickLabelExtent(dc);
   }
-  dc.DrawText(xAxis->label, left, top);
-  dc.SetFont(tickFont);
-}
-
-void coordSys::drawYAxis(wxDC& dc, const viewTransform& view, wxPoint crossing, const wxFont& tickFont,
-                         const wxFont& labelFont) {
-  const double scale = coordsys::trigScaleFactor(yTrigScale);
-  const int yb = view.toPixelY(yAxis->min * scale);
-  const int yt = view.toPixelY(yAxis->max * scale);
-  const int xc = crossing.x;
-  const int h = view.drawSize().y;
-
-  dc.DrawLine(xc, yb, xc, yt);
-  drawTriangle(dc, {xc, yb - yt}, {xc - 4, yb - yt - 16}, {xc + 4, yb - yt - 16});
-  drawTriangle(dc, {xc, 0}, {xc - 4, 16}, {xc + 4, 16});
-
-  std::vector<double> ticks;
-  yAxis->tickPositions(ticks, 1);
-  tickLabelSource labels(customYTickLabelsOn ? &customYTickLabels : nullptr, axisIntersection.y, xAxis->visible,
-                         yTrigScale);
-  for (double t : ticks) {
-    const int py = view.toPixelY(t * scale);
-    if (py < 0 || py > h) continue;
-    if (yAxis->showTicks) dc.DrawLine(xc + 4, py, xc - 5, py);
-    if (!yAxis->showTickLabels) continue;
-    const std::optional<wxString> text = labels.next(t);
-    if (!text) continue;
-    wxCoord tw = 0, th = 0;
-    dc.GetTextExtent(*text, &tw, &th);
-    dc.DrawText(*text, yTickLabelPosition == 4 ? xc - tw - 11 : xc + 14, tickLabelStart(py, th, h));
-  }
-  if (yAxis->showMinorTicks) {
-    yAxis->tickPositions(ticks, 2);
-    for (double t : ticks) {
-      const int py = view.toPixelY(t * scale);
-      if (0 <= py && py <= h) dc.DrawLine(xc + 2, py, xc - 3, py);
-    }
-  }
-
-  dc.SetFont(labelFont);
-  wxCoord tw = 0, th = 0;
-  dc.GetTextExtent(yAxis->label, &tw, &th);
-  const int top = (yAxisLabelPosition & 1) ? yb - th - 10 : yt + 5;
-  int left;
-  if (yAxisLabelPosition & 4) {
-    left = xc - tw - 10;
-    if (yTickLabelPosition & 4) left -= getYTickLabelExtent(dc).x + 5;
-  } else {
-    left = xc + 15;
-    if (yTickLabelPosition & 8) left += getYTickLabelExtent(dc).x + 5;
-  }
-  dc.DrawText(yAxis->label, left, top);
+  dc.DrawText(caption, coordsys::captionCorner(settings, layout, low, high, c, size, tickLabels));
   dc.SetFont(tickFont);
 }
 

@@ -1,10 +1,14 @@
 #include "coordsys/coordSysProperties.h"
 
+#include <variant>
+#include <vector>
+
 #include <wx/statbox.h>
 
 #include "coordsys/coordSys.h"
 #include "coordsys/fieldNumbers.h"
 #include "coordsys/gridPropertyTable.h"
+#include "coordsys/typedRangeRule.h"
 #include "platform/gui/messageBox.h"
 #include "platform/numberText.h"
 
@@ -13,7 +17,6 @@ namespace {
 constexpr int xAutoScaleId = 0;
 constexpr int yAutoScaleId = 1;
 constexpr int gap = 7;
-constexpr double rangeLimit = 1e150;
 
 wxString doubleText(double v) { return wxString::FromUTF8(platform::formatGeneral(v, 12)); }
 wxString countText(int n) { return wxString::FromUTF8(std::to_string(n)); }
@@ -25,13 +28,112 @@ wxChoice* newChoice(wxWindow* parent, const wxArrayString& items) {
   return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, items, 0);
 }
 
-wxArrayString items(std::initializer_list<const char*> texts) {
-  wxArrayString out;
-  for (const char* text : texts) out.Add(text);
-  return out;
+// The items of a choice and the setting value each stands for. A value
+// without an item of its own shows as the fallback item.
+struct choiceItem {
+  const char* text;
+  int value;
+};
+
+struct choiceItems {
+  std::vector<choiceItem> items;
+  int fallback;
+
+  int itemOf(int value) const {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].value == value) return static_cast<int>(i);
+    }
+    return fallback;
+  }
+  int valueOf(int item) const {
+    const bool listed = item >= 0 && item < static_cast<int>(items.size());
+    return items[static_cast<std::size_t>(listed ? item : fallback)].value;
+  }
+  wxArrayString texts() const {
+    wxArrayString out;
+    for (const choiceItem& item : items) out.Add(item.text);
+    return out;
+  }
+};
+
+const choiceItems xTickLabelPlaces{{{"above axis", 2}, {"below axis", 1}}, 1};
+const choiceItems yTickLabelPlaces{{{"left of axis", 4}, {"right of axis", 8}}, 1};
+const choiceItems xCaptionPlaces{{{"above left", 6}, {"above right", 10}, {"below left", 5}, {"below right", 9}}, 3};
+const choiceItems yCaptionPlaces{{{"top left", 6}, {"top right", 10}, {"bottom left", 5}, {"bottom right", 9}}, 3};
+const choiceItems gridStyles{
+    {{"no grid", 0}, {"horizontal grid", 1}, {"vertical grid", 2}, {"rectangular grid", 3}, {"polar grid", 4}}, 3};
+const choiceItems axesStyles{{{"no axes", 0}, {"horizontal axis", 1}, {"vertical axis", 2}, {"both axes", 3}}, 3};
+
+const coordsys::gridKey& keyRow(std::string_view key) { return *coordsys::findGridKey(key); }
+
+template <class T>
+const T& settingOf(const gridSettings& settings, std::string_view key) {
+  return coordsys::fieldOf<T>(settings, keyRow(key).field);
 }
 
+enum class propertyControl {
+  numberField,  // a number, typed
+  textField,    // a caption, typed
+  tickField,    // the tick count while autoscale is checked, else the tick unit
+  checkBox,
+  choice,
+};
+
 }  // namespace
+
+struct coordSysProperties::propertyRow {
+  std::string_view key;
+  propertyControl kind;
+  // Shown before the control, or by a check box itself.
+  const char* caption;
+  std::variant<wxTextCtrl* coordSysProperties::*, wxCheckBox* coordSysProperties::*, wxChoice* coordSysProperties::*>
+      control;
+  // The static text of the caption; none for a check box.
+  wxStaticText* coordSysProperties::*captionText = nullptr;
+  const choiceItems* items = nullptr;
+  int id = wxID_ANY;
+  long captionStyle = 0;
+  // A tick field's axis and the key of the unit it holds while autoscale is off.
+  coordsys::axisSide side = coordsys::axisSide::x;
+  std::string_view unitKey = {};
+};
+
+using cp = coordSysProperties;
+using pc = propertyControl;
+constexpr coordsys::axisSide onX = coordsys::axisSide::x;
+constexpr coordsys::axisSide onY = coordsys::axisSide::y;
+
+// In creation order, which is also the tab order.
+const cp::propertyRow cp::propertyRows[] = {
+    {"xmin", pc::numberField, "minimum:", &cp::xMinText, &cp::xMinLabel},
+    {"xmax", pc::numberField, "maximum:", &cp::xMaxText, &cp::xMaxLabel},
+    {"xAutoScale", pc::checkBox, "autoscale", &cp::xAutoScaleCheck, nullptr, nullptr, xAutoScaleId},
+    {"xMaxTicks", pc::tickField, "max ticks:", &cp::xTicksText, &cp::xTicksCaption, nullptr, wxID_ANY, 0, onX,
+     "xTickUnit"},
+    {"xTickLabelPosition", pc::choice, "tick label pos:", &cp::xTickLabelPosChoice, &cp::xTickLabelPosLabel,
+     &xTickLabelPlaces},
+    {"xAxisLabel", pc::textField, "axis label:", &cp::xAxisLabelText, &cp::xAxisLabelLabel},
+    {"xAxisLabelPosition", pc::choice, "label pos:", &cp::xLabelPosChoice, &cp::xLabelPosLabel,
+     &xCaptionPlaces},
+    {"xTrigScale", pc::checkBox, "trig scale", &cp::xTrigScaleCheck},
+    {"ymin", pc::numberField, "minimum:", &cp::yMinText, &cp::yMinLabel},
+    {"ymax", pc::numberField, "maximum:", &cp::yMaxText, &cp::yMaxLabel},
+    {"yAutoScale", pc::checkBox, "autoscale", &cp::yAutoScaleCheck, nullptr, nullptr, yAutoScaleId},
+    {"yMaxTicks", pc::tickField, "max ticks:", &cp::yTicksText, &cp::yTicksCaption, nullptr, wxID_ANY, 0, onY,
+     "yTickUnit"},
+    {"yTickLabelPosition", pc::choice, "tick label pos:", &cp::yTickLabelPosChoice, &cp::yTickLabelPosLabel,
+     &yTickLabelPlaces},
+    // Without a colon, unlike the x axis's.
+    {"yAxisLabel", pc::textField, "axis label", &cp::yAxisLabelText, &cp::yAxisLabelLabel},
+    {"yAxisLabelPosition", pc::choice, "label pos:", &cp::yLabelPosChoice, &cp::yLabelPosLabel,
+     &yCaptionPlaces},
+    {"yTrigScale", pc::checkBox, "trig scale", &cp::yTrigScaleCheck},
+    {"gridStyle", pc::choice, "grid:", &cp::gridChoice, &cp::gridLabel, &gridStyles, wxID_ANY, wxALIGN_RIGHT},
+    {"axesStyle", pc::choice, "axes:", &cp::axesChoice, &cp::axesLabel, &axesStyles},
+    {"equalScaling", pc::checkBox, "equal scaling", &cp::equalScalingCheck},
+    {"originAlwaysViewable", pc::checkBox, "Origin is always viewable", &cp::originViewableCheck},
+    {"axesAlwaysViewable", pc::checkBox, "Axes are always viewable", &cp::axesViewableCheck},
+};
 
 wxBEGIN_EVENT_TABLE(coordSysProperties, wxFrame)
   EVT_CLOSE(coordSysProperties::onClose)
@@ -50,50 +152,29 @@ coordSysProperties::coordSysProperties(wxWindow* parent, wxWindowID id, const wx
   yAxisSizer = new wxStaticBoxSizer(new wxStaticBox(panel, wxID_ANY, "y axis"), wxVERTICAL);
   xAxisSizer = new wxStaticBoxSizer(new wxStaticBox(panel, wxID_ANY, "x axis"), wxVERTICAL);
 
-  xMinLabel = new wxStaticText(panel, wxID_ANY, "minimum:");
-  xMinText = newField(panel);
-  xMaxLabel = new wxStaticText(panel, wxID_ANY, "maximum:");
-  xMaxText = newField(panel);
-  xAutoScaleCheck = new wxCheckBox(panel, xAutoScaleId, "autoscale");
-  xTicksCaption = new wxStaticText(panel, wxID_ANY, "max ticks:");
-  xTicksText = newField(panel);
-  xTickLabelPosLabel = new wxStaticText(panel, wxID_ANY, "tick label pos:");
-  xTickLabelPosChoice = newChoice(panel, items({"above axis", "below axis"}));
-  xAxisLabelLabel = new wxStaticText(panel, wxID_ANY, "axis label:");
-  xAxisLabelText = newField(panel);
-  xLabelPosLabel = new wxStaticText(panel, wxID_ANY, "label pos:");
-  xLabelPosChoice = newChoice(panel, items({"above left", "above right", "below left", "below right"}));
-  xTrigScaleCheck = new wxCheckBox(panel, wxID_ANY, "trig scale");
-
-  yMinLabel = new wxStaticText(panel, wxID_ANY, "minimum:");
-  yMinText = newField(panel);
-  yMaxLabel = new wxStaticText(panel, wxID_ANY, "maximum:");
-  yMaxText = newField(panel);
-  yAutoScaleCheck = new wxCheckBox(panel, yAutoScaleId, "autoscale");
-  yTicksCaption = new wxStaticText(panel, wxID_ANY, "max ticks:");
-  yTicksText = newField(panel);
-  yTickLabelPosLabel = new wxStaticText(panel, wxID_ANY, "tick label pos:");
-  yTickLabelPosChoice = newChoice(panel, items({"left of axis", "right of axis"}));
-  yAxisLabelLabel = new wxStaticText(panel, wxID_ANY, "axis label");
-  yAxisLabelText = newField(panel);
-  yLabelPosLabel = new wxStaticText(panel, wxID_ANY, "label pos:");
-  yLabelPosChoice = newChoice(panel, items({"top left", "top right", "bottom left", "bottom right"}));
-  yTrigScaleCheck = new wxCheckBox(panel, wxID_ANY, "trig scale");
-
-  gridLabel = new wxStaticText(panel, wxID_ANY, "grid:", wxDefaultPosition, wxDefaultSize, wxALIGN_RIGHT);
-  gridChoice =
-      newChoice(panel, items({"no grid", "horizontal grid", "vertical grid", "rectangular grid", "polar grid"}));
-  axesLabel = new wxStaticText(panel, wxID_ANY, "axes:");
-  axesChoice = newChoice(panel, items({"no axes", "horizontal axis", "vertical axis", "both axes"}));
-  equalScalingCheck = new wxCheckBox(panel, wxID_ANY, "equal scaling");
-  originViewableCheck = new wxCheckBox(panel, wxID_ANY, "Origin is always viewable");
-  axesViewableCheck = new wxCheckBox(panel, wxID_ANY, "Axes are always viewable");
+  createControls();
   okButton = new wxButton(panel, wxID_OK);
   cancelButton = new wxButton(panel, wxID_CANCEL);
   applyButton = new wxButton(panel, wxID_APPLY);
 
   initControls();
   doLayout();
+}
+
+void coordSysProperties::createControls() {
+  for (const propertyRow& row : propertyRows) {
+    if (row.captionText) {
+      this->*row.captionText =
+          new wxStaticText(panel, wxID_ANY, row.caption, wxDefaultPosition, wxDefaultSize, row.captionStyle);
+    }
+    if (const auto field = std::get_if<wxTextCtrl* coordSysProperties::*>(&row.control)) {
+      this->**field = newField(panel);
+    } else if (const auto check = std::get_if<wxCheckBox* coordSysProperties::*>(&row.control)) {
+      this->**check = new wxCheckBox(panel, row.id, row.caption);
+    } else {
+      this->*std::get<wxChoice* coordSysProperties::*>(row.control) = newChoice(panel, row.items->texts());
+    }
+  }
 }
 
 void coordSysProperties::initControls() {
@@ -218,28 +299,34 @@ double coordSysProperties::readTickUnit(const tickField& t) {
   return t.unit;
 }
 
-void coordSysProperties::setGridStyle(int style) {
-  if (style >= 0 && style < static_cast<int>(gridChoice->GetCount())) gridChoice->SetSelection(style);
+void coordSysProperties::setGridStyle(int style) { gridChoice->SetSelection(gridStyles.itemOf(style)); }
+int coordSysProperties::getGridStyle() const { return gridStyles.valueOf(gridChoice->GetSelection()); }
+void coordSysProperties::setAxesStyle(int style) { axesChoice->SetSelection(axesStyles.itemOf(style & 3)); }
+int coordSysProperties::getAxesStyle() const { return axesStyles.valueOf(axesChoice->GetSelection()); }
+
+void coordSysProperties::setXAxisLabelPosition(int flags) {
+  xLabelPosChoice->SetSelection(xCaptionPlaces.itemOf(flags));
 }
-
-void coordSysProperties::setAxesStyle(int style) { axesChoice->SetSelection(style & 3); }
-
-int coordSysProperties::captionItem(int flags) {
-  switch (flags) {
-    case 6:
-      return 0;
-    case 10:
-      return 1;
-    case 5:
-      return 2;
-    default:
-      return 3;
-  }
+int coordSysProperties::getXAxisLabelPosition() const {
+  return xCaptionPlaces.valueOf(xLabelPosChoice->GetSelection());
 }
-
-int coordSysProperties::captionFlags(int item) {
-  constexpr int flags[] = {6, 10, 5, 9};
-  return item >= 0 && item < 4 ? flags[item] : 9;
+void coordSysProperties::setYAxisLabelPosition(int flags) {
+  yLabelPosChoice->SetSelection(yCaptionPlaces.itemOf(flags));
+}
+int coordSysProperties::getYAxisLabelPosition() const {
+  return yCaptionPlaces.valueOf(yLabelPosChoice->GetSelection());
+}
+void coordSysProperties::setXTickLabelPosition(int flag) {
+  xTickLabelPosChoice->SetSelection(xTickLabelPlaces.itemOf(flag));
+}
+int coordSysProperties::getXTickLabelPosition() const {
+  return xTickLabelPlaces.valueOf(xTickLabelPosChoice->GetSelection());
+}
+void coordSysProperties::setYTickLabelPosition(int flag) {
+  yTickLabelPosChoice->SetSelection(yTickLabelPlaces.itemOf(flag));
+}
+int coordSysProperties::getYTickLabelPosition() const {
+  return yTickLabelPlaces.valueOf(yTickLabelPosChoice->GetSelection());
 }
 
 void coordSysProperties::onAutoScaleToggled(wxStaticText* caption, wxTextCtrl* field, bool checked, int& count,
@@ -259,62 +346,18 @@ void coordSysProperties::onAutoScaleToggled(wxStaticText* caption, wxTextCtrl* f
 bool coordSysProperties::apply() {
   auto* view = dynamic_cast<coordSys*>(GetParent());
   if (!view) return false;
-  const double x0 = getXmin();
-  const double x1 = getXmax();
-  const double y0 = getYmin();
-  const double y1 = getYmax();
-  const char* problem = nullptr;
-  if (!(x0 < x1)) {
-    problem = "xmax must be greater than xmin.";
-  } else if (!(y0 < y1)) {
-    problem = "ymax must be greater than ymin.";
-  } else if (!(y0 >= -rangeLimit)) {
-    problem = "ymin must be larger than -1.0e150";
-  } else if (!(x0 >= -rangeLimit)) {
-    problem = "xmin must be larger than -1.0e150";
-  } else if (!(y1 <= rangeLimit)) {
-    problem = "ymax must be smaller than 1.0e150";
-  } else if (!(x1 <= rangeLimit)) {
-    problem = "xmax must be smaller than 1.0e150";
-  }
-  if (problem) {
-    platform::showMessageBox(problem, "Error", wxOK | wxICON_ERROR, this);
+  if (const auto problem = coordsys::typedRangeProblem({getXmin(), getXmax(), getYmin(), getYmax()})) {
+    platform::showMessageBox(std::string(*problem), "Error", wxOK | wxICON_ERROR, this);
     return false;
   }
 
   // The new settings change the view under a running trace.
   if (view->isTracing()) view->stopTrace();
   view->clearZoomHistory();
-  // Through the settings record, with the limits each setting keeps there;
-  // the tick field holds the count or the unit, as the autoscale box says.
+  // Through the settings record, with the limits each setting keeps there.
   gridSettings settings = view->getGridSettings();
   coordsys::gridSettingsUpdate update(settings);
-  const bool xAuto = getXAutoScale();
-  const bool yAuto = getYAutoScale();
-  const std::pair<const char*, double> fields[] = {
-      {"xmin", x0},
-      {"xmax", x1},
-      {"xTrigScale", getXTrigScale()},
-      {"xAutoScale", xAuto},
-      {xAuto ? "xMaxTicks" : "xTickUnit", xAuto ? getXMaxTicks() : getXTickUnit()},
-      {"ymin", y0},
-      {"ymax", y1},
-      {"yTrigScale", getYTrigScale()},
-      {"yAutoScale", yAuto},
-      {yAuto ? "yMaxTicks" : "yTickUnit", yAuto ? getYMaxTicks() : getYTickUnit()},
-      {"gridStyle", getGridStyle()},
-      {"axesStyle", getAxesStyle()},
-      {"equalScaling", getEqualScaling()},
-      {"originAlwaysViewable", getOriginAlwaysViewable()},
-      {"axesAlwaysViewable", getAxesAlwaysViewable()},
-      {"xTickLabelPosition", getXTickLabelPosition()},
-      {"yTickLabelPosition", getYTickLabelPosition()},
-      {"xAxisLabelPosition", getXAxisLabelPosition()},
-      {"yAxisLabelPosition", getYAxisLabelPosition()},
-  };
-  for (const auto& [key, value] : fields) update.set(key, value);
-  update.setText("xAxisLabel", fieldText(xAxisLabelText));
-  update.setText("yAxisLabel", fieldText(yAxisLabelText));
+  for (const propertyRow& row : propertyRows) applyRow(row, update);
   view->setGridSettings(settings);
 
   view->updateView();
@@ -345,37 +388,67 @@ void coordSysProperties::onYAutoScale(wxCommandEvent& event) {
   onAutoScaleToggled(yTicksCaption, yTicksText, event.GetInt() != 0, yMaxTicks, yTickUnit);
 }
 
-// Each autoscale box is set before its tick field, which shows the count or
-// the unit as the box says.
 void coordSysProperties::showSettings(const gridSettings& s) {
-  setXmin(s.xmin);
-  setXmax(s.xmax);
-  setXAxisLabel(wxString::FromUTF8(s.xAxisLabel));
-  setXAutoScale(s.xAutoScale);
-  setXMaxTicks(s.xMaxTicks);
-  setXTickUnit(s.xTickUnit);
-  setXTrigScale(s.xTrigScale);
-  setYmin(s.ymin);
-  setYmax(s.ymax);
-  setYAxisLabel(wxString::FromUTF8(s.yAxisLabel));
-  setYAutoScale(s.yAutoScale);
-  setYMaxTicks(s.yMaxTicks);
-  setYTickUnit(s.yTickUnit);
-  setYTrigScale(s.yTrigScale);
-  setGridStyle(s.gridStyle);
-  setAxesStyle(s.axesStyle);
-  setEqualScaling(s.equalScaling);
-  setOriginAlwaysViewable(s.originAlwaysViewable);
-  setAxesAlwaysViewable(s.axesAlwaysViewable);
-  setXAxisLabelPosition(s.xAxisLabelPosition);
-  setYAxisLabelPosition(s.yAxisLabelPosition);
-  setXTickLabelPosition(s.xTickLabelPosition);
-  setYTickLabelPosition(s.yTickLabelPosition);
+  for (const propertyRow& row : propertyRows) showRow(row, s);
+}
+
+// Each autoscale box comes before its tick field, which shows the count or
+// the unit as the box says.
+void coordSysProperties::showRow(const propertyRow& row, const gridSettings& s) {
+  const auto field = [&] { return this->*std::get<wxTextCtrl* coordSysProperties::*>(row.control); };
+  switch (row.kind) {
+    case propertyControl::numberField:
+      field()->SetValue(doubleText(settingOf<double>(s, row.key)));
+      return;
+    case propertyControl::textField:
+      field()->SetValue(wxString::FromUTF8(settingOf<std::string>(s, row.key)));
+      return;
+    case propertyControl::tickField:
+      showTickCount(ticksOf(row.side), settingOf<int>(s, row.key));
+      showTickUnit(ticksOf(row.side), settingOf<double>(s, row.unitKey));
+      return;
+    case propertyControl::checkBox:
+      (this->*std::get<wxCheckBox* coordSysProperties::*>(row.control))->SetValue(settingOf<bool>(s, row.key));
+      return;
+    case propertyControl::choice:
+      (this->*std::get<wxChoice* coordSysProperties::*>(row.control))
+          ->SetSelection(row.items->itemOf(settingOf<int>(s, row.key)));
+      return;
+  }
+}
+
+void coordSysProperties::applyRow(const propertyRow& row, coordsys::gridSettingsUpdate& update) {
+  const auto field = [&] { return this->*std::get<wxTextCtrl* coordSysProperties::*>(row.control); };
+  switch (row.kind) {
+    case propertyControl::numberField:
+      update.set(row.key, leadingDouble(fieldText(field())));
+      return;
+    case propertyControl::textField:
+      update.setText(row.key, fieldText(field()));
+      return;
+    case propertyControl::tickField: {
+      const tickField ticks = ticksOf(row.side);
+      if (ticks.autoScale->GetValue()) {
+        update.set(row.key, readTickCount(ticks));
+      } else {
+        update.set(row.unitKey, readTickUnit(ticks));
+      }
+      return;
+    }
+    case propertyControl::checkBox:
+      update.set(row.key, (this->*std::get<wxCheckBox* coordSysProperties::*>(row.control))->GetValue() ? 1 : 0);
+      return;
+    case propertyControl::choice: {
+      const wxChoice* choice = this->*std::get<wxChoice* coordSysProperties::*>(row.control);
+      update.set(row.key, row.items->valueOf(choice->GetSelection()));
+      return;
+    }
+  }
 }
 
 void coordSys::showProperties() {
   auto* window = new coordSysProperties(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize);
   window->Centre(wxBOTH);
-  window->showSettings(getGridSettings());
+  window->showSettings(grid_);
   window->Show();
 }

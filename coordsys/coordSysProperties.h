@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/button.h>
 
+#include "coordsys/gridPropertyTable.h"
 #include "coordsys/gridSettings.h"
 
 class coordSysProperties : public wxFrame {
@@ -51,23 +52,23 @@ class coordSysProperties : public wxFrame {
   bool getYTrigScale() const { return yTrigScaleCheck->GetValue(); }
 
   void setGridStyle(int style);
-  int getGridStyle() const { return gridChoice->GetSelection(); }
+  int getGridStyle() const;
   void setAxesStyle(int style);
-  int getAxesStyle() const { return axesChoice->GetSelection(); }
+  int getAxesStyle() const;
   void setEqualScaling(bool on) { equalScalingCheck->SetValue(on); }
   bool getEqualScaling() const { return equalScalingCheck->GetValue(); }
   void setOriginAlwaysViewable(bool on) { originViewableCheck->SetValue(on); }
   bool getOriginAlwaysViewable() const { return originViewableCheck->GetValue(); }
   void setAxesAlwaysViewable(bool on) { axesViewableCheck->SetValue(on); }
   bool getAxesAlwaysViewable() const { return axesViewableCheck->GetValue(); }
-  void setXAxisLabelPosition(int flags) { xLabelPosChoice->SetSelection(captionItem(flags)); }
-  int getXAxisLabelPosition() const { return captionFlags(xLabelPosChoice->GetSelection()); }
-  void setYAxisLabelPosition(int flags) { yLabelPosChoice->SetSelection(captionItem(flags)); }
-  int getYAxisLabelPosition() const { return captionFlags(yLabelPosChoice->GetSelection()); }
-  void setXTickLabelPosition(int flag) { xTickLabelPosChoice->SetSelection(flag == 2 ? 0 : 1); }
-  int getXTickLabelPosition() const { return xTickLabelPosChoice->GetSelection() == 0 ? 2 : 1; }
-  void setYTickLabelPosition(int flag) { yTickLabelPosChoice->SetSelection(flag == 4 ? 0 : 1); }
-  int getYTickLabelPosition() const { return yTickLabelPosChoice->GetSelection() == 0 ? 4 : 8; }
+  void setXAxisLabelPosition(int flags);
+  int getXAxisLabelPosition() const;
+  void setYAxisLabelPosition(int flags);
+  int getYAxisLabelPosition() const;
+  void setXTickLabelPosition(int flag);
+  int getXTickLabelPosition() const;
+  void setYTickLabelPosition(int flag);
+  int getYTickLabelPosition() const;
 
   // Fills every field from the settings of the coordSys.
   void showSettings(const gridSettings& settings);
@@ -85,12 +86,18 @@ class coordSysProperties : public wxFrame {
   };
   tickField xTicks() { return {xAutoScaleCheck, xTicksText, xTicksCaption, xMaxTicks, xTickUnit}; }
   tickField yTicks() { return {yAutoScaleCheck, yTicksText, yTicksCaption, yMaxTicks, yTickUnit}; }
+  tickField ticksOf(coordsys::axisSide side) { return side == coordsys::axisSide::x ? xTicks() : yTicks(); }
   static void showTickCount(const tickField& t, int n);
   static int readTickCount(const tickField& t);
   static void showTickUnit(const tickField& t, double u);
   static double readTickUnit(const tickField& t);
-  static int captionItem(int flags);
-  static int captionFlags(int item);
+  // One setting the window edits: its key, its control and the caption it
+  // is shown with; the window is built, filled and read by walking them.
+  struct propertyRow;
+  static const propertyRow propertyRows[];
+  void createControls();
+  void showRow(const propertyRow& row, const gridSettings& settings);
+  void applyRow(const propertyRow& row, coordsys::gridSettingsUpdate& update);
   void initControls();
   void doLayout();
   void onAutoScaleToggled(wxStaticText* caption, wxTextCtrl* field, bool checked, int& count, double& unit);

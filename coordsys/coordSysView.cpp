@@ -14,27 +14,9 @@ constexpr const char* labelFaceName = "Times New Roman";
 
 }  // namespace
 
-wxFont coordSys::tickLabelFont() const { return platform::labelFont(labelFaceName, fontSize, false); }
+wxFont coordSys::tickLabelFont() const { return platform::labelFont(labelFaceName, grid_.fontSize, false); }
 
-wxFont coordSys::captionFont() const { return platform::labelFont(labelFaceName, fontSize + 2, true); }
-
-viewSettings coordSys::settings() const {
-  return viewSettings{
-      viewRect{xmin, xmax, ymin, ymax},
-      axisIntersection,
-      equalScaling,
-      originAlwaysViewable,
-      axesAlwaysViewable,
-      xTrigScale,
-      yTrigScale,
-      xTickLabelPosition,
-      yTickLabelPosition,
-      xAxisLabelPosition,
-      yAxisLabelPosition,
-      customXTickLabelsOn ? &customXTickLabels : nullptr,
-      customYTickLabelsOn ? &customYTickLabels : nullptr,
-  };
-}
+wxFont coordSys::captionFont() const { return platform::labelFont(labelFaceName, grid_.fontSize + 2, true); }
 
 viewTransform coordSys::transform() const { return transformAt(getDrawSize()); }
 
@@ -43,7 +25,7 @@ viewTransform coordSys::transformAt(wxSize size) const {
 }
 
 measuredMapping coordSys::mappingOn(const wxDC& dc) {
-  return measuredMapping(settings(), *xAxis, *yAxis, getDrawSize(), dc, tickLabelFont(), captionFont());
+  return measuredMapping(grid_, *xAxis, *yAxis, getDrawSize(), dc, tickLabelFont(), captionFont());
 }
 
 void coordSys::updateView() {

@@ -24,7 +24,7 @@ void coordSys::cancelZoomBox() {
 viewRect coordSys::getView() const {
   const double xs = coordsys::trigScaleFactor(xTrigScale);
   const double ys = coordsys::trigScaleFactor(yTrigScale);
-  return {xmin * xs, xmax * xs, ymin * ys, ymax * ys};
+  return {grid_.x.min * xs, grid_.x.max * xs, grid_.y.min * ys, grid_.y.max * ys};
 }
 
 void coordSys::setView(double newXmin, double newXmax, double newYmin, double newYmax) {
@@ -38,8 +38,8 @@ void coordSys::setView(double newXmin, double newXmax, double newYmin, double ne
   // Both ends of an axis are measured against each other's new value.
   const double xs = coordsys::trigScaleFactor(xTrigScale);
   const double ys = coordsys::trigScaleFactor(yTrigScale);
-  clampRangePair(xmin, xmax, newXmin / xs, newXmax / xs);
-  clampRangePair(ymin, ymax, newYmin / ys, newYmax / ys);
+  clampRangePair(grid_.x.min, grid_.x.max, newXmin / xs, newXmax / xs);
+  clampRangePair(grid_.y.min, grid_.y.max, newYmin / ys, newYmax / ys);
   updateView();
   sendViewChangedEvent(-1);
   Refresh();
@@ -106,13 +106,15 @@ void coordSys::restoreZoomHistory() {
 viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, int left, int right) {
   // The scale of `view` as updateView would make it, worked out on copies of
   // the axes: the window keeps showing what it shows.
-  coordAxis x = *xAxis;
-  coordAxis y = *yAxis;
-  viewSettings at = settings();
+  gridSettings at = grid_;
+  coordAxis x(at.x);
+  coordAxis y(at.y);
+  x.setRange(xAxis->min, xAxis->max);
+  y.setRange(yAxis->min, yAxis->max);
   const double xs = coordsys::trigScaleFactor(xTrigScale);
   const double ys = coordsys::trigScaleFactor(yTrigScale);
-  clampRangePair(at.stored.xmin, at.stored.xmax, view.xmin / xs, view.xmax / xs);
-  clampRangePair(at.stored.ymin, at.stored.ymax, view.ymin / ys, view.ymax / ys);
+  clampRangePair(at.x.min, at.x.max, view.xmin / xs, view.xmax / xs);
+  clampRangePair(at.y.min, at.y.max, view.ymin / ys, view.ymax / ys);
   wxClientDC dc(this);
   const wxFont tickFont = tickLabelFont();
   const wxFont labelFont = captionFont();

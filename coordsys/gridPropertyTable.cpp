@@ -13,51 +13,62 @@
 using coordsys::gridKey;
 using coordsys::gridRule;
 using coordsys::gridValueKind;
+using ax = coordsys::axisSettings;
+using coordsys::shared;
+using coordsys::onX;
+using coordsys::onY;
 using gs = gridSettings;
 
+namespace {
+
+double& intersectionX(gridSettings& s) { return s.axisIntersection.x; }
+double& intersectionY(gridSettings& s) { return s.axisIntersection.y; }
+
+}  // namespace
+
 const std::array<gridKey, 41> gridPropertyNames{{
-    {"xmin", gridValueKind::number, &gs::xmin, gridRule::rangeLower, &gs::xmax},
-    {"xmax", gridValueKind::number, &gs::xmax, gridRule::rangeUpper, &gs::xmin},
-    {"ymin", gridValueKind::number, &gs::ymin, gridRule::rangeLower, &gs::ymax},
-    {"ymax", gridValueKind::number, &gs::ymax, gridRule::rangeUpper, &gs::ymin},
-    {"xTrigScale", gridValueKind::flag, &gs::xTrigScale},
-    {"yTrigScale", gridValueKind::flag, &gs::yTrigScale},
-    {"xMaxTicks", gridValueKind::integer, &gs::xMaxTicks, gridRule::maxTicks},
-    {"yMaxTicks", gridValueKind::integer, &gs::yMaxTicks, gridRule::maxTicks},
-    {"xMaxMinorTicks", gridValueKind::integer, &gs::xMaxMinorTicks, gridRule::maxMinorTicks},
-    {"yMaxMinorTicks", gridValueKind::integer, &gs::yMaxMinorTicks, gridRule::maxMinorTicks},
+    {"xmin", gridValueKind::number, &onX<&ax::min>, gridRule::rangeLower, &onX<&ax::max>},
+    {"xmax", gridValueKind::number, &onX<&ax::max>, gridRule::rangeUpper, &onX<&ax::min>},
+    {"ymin", gridValueKind::number, &onY<&ax::min>, gridRule::rangeLower, &onY<&ax::max>},
+    {"ymax", gridValueKind::number, &onY<&ax::max>, gridRule::rangeUpper, &onY<&ax::min>},
+    {"xTrigScale", gridValueKind::flag, &onX<&ax::trigScale>},
+    {"yTrigScale", gridValueKind::flag, &onY<&ax::trigScale>},
+    {"xMaxTicks", gridValueKind::integer, &onX<&ax::maxTicks>, gridRule::maxTicks},
+    {"yMaxTicks", gridValueKind::integer, &onY<&ax::maxTicks>, gridRule::maxTicks},
+    {"xMaxMinorTicks", gridValueKind::integer, &onX<&ax::maxMinorTicks>, gridRule::maxMinorTicks},
+    {"yMaxMinorTicks", gridValueKind::integer, &onY<&ax::maxMinorTicks>, gridRule::maxMinorTicks},
     // The units switch automatic units off; the autoscale rows after them
     // restore what was written.
-    {"xTickUnit", gridValueKind::number, &gs::xTickUnit, gridRule::fixedUnit, &gs::xAutoScale},
-    {"yTickUnit", gridValueKind::number, &gs::yTickUnit, gridRule::fixedUnit, &gs::yAutoScale},
-    {"xMinorTickUnit", gridValueKind::number, &gs::xMinorTickUnit, gridRule::fixedUnit, &gs::xMinorAutoScale},
-    {"yMinorTickUnit", gridValueKind::number, &gs::yMinorTickUnit, gridRule::fixedUnit, &gs::yMinorAutoScale},
-    {"xAutoScale", gridValueKind::flag, &gs::xAutoScale},
-    {"yAutoScale", gridValueKind::flag, &gs::yAutoScale},
-    {"xMinorAutoScale", gridValueKind::flag, &gs::xMinorAutoScale},
-    {"yMinorAutoScale", gridValueKind::flag, &gs::yMinorAutoScale},
-    {"xShowTicks", gridValueKind::flag, &gs::xShowTicks},
-    {"yShowTicks", gridValueKind::flag, &gs::yShowTicks},
-    {"xShowMinorTicks", gridValueKind::flag, &gs::xShowMinorTicks},
-    {"yShowMinorTicks", gridValueKind::flag, &gs::yShowMinorTicks},
-    {"xShowTickLabels", gridValueKind::flag, &gs::xShowTickLabels},
-    {"yShowTickLabels", gridValueKind::flag, &gs::yShowTickLabels},
-    {"customXTickLabels", gridValueKind::labels, &gs::customXTickLabels, gridRule::none, &gs::customXTickLabelsOn},
-    {"customYTickLabels", gridValueKind::labels, &gs::customYTickLabels, gridRule::none, &gs::customYTickLabelsOn},
-    {"xAxisLabel", gridValueKind::text, &gs::xAxisLabel},
-    {"yAxisLabel", gridValueKind::text, &gs::yAxisLabel},
-    {"axisIntersection", gridValueKind::intersection, &gs::intersectionX, gridRule::none, &gs::intersectionY},
-    {"gridStyle", gridValueKind::integer, &gs::gridStyle},
-    {"axesStyle", gridValueKind::integer, &gs::axesStyle, gridRule::axesStyle},
-    {"equalScaling", gridValueKind::flag, &gs::equalScaling},
-    {"originAlwaysViewable", gridValueKind::flag, &gs::originAlwaysViewable},
-    {"axesAlwaysViewable", gridValueKind::flag, &gs::axesAlwaysViewable},
-    {"xTickLabelPosition", gridValueKind::integer, &gs::xTickLabelPosition, gridRule::xTickLabelPosition},
-    {"yTickLabelPosition", gridValueKind::integer, &gs::yTickLabelPosition, gridRule::yTickLabelPosition},
-    {"xAxisLabelPosition", gridValueKind::integer, &gs::xAxisLabelPosition, gridRule::captionPosition},
-    {"yAxisLabelPosition", gridValueKind::integer, &gs::yAxisLabelPosition, gridRule::captionPosition},
-    {"fontSize", gridValueKind::integer, &gs::fontSize, gridRule::fontSize},
-    {"drawingTime", gridValueKind::integer, &gs::drawingTime},
+    {"xTickUnit", gridValueKind::number, &onX<&ax::tickUnit>, gridRule::fixedUnit, &onX<&ax::autoScale>},
+    {"yTickUnit", gridValueKind::number, &onY<&ax::tickUnit>, gridRule::fixedUnit, &onY<&ax::autoScale>},
+    {"xMinorTickUnit", gridValueKind::number, &onX<&ax::minorTickUnit>, gridRule::fixedUnit, &onX<&ax::minorAutoScale>},
+    {"yMinorTickUnit", gridValueKind::number, &onY<&ax::minorTickUnit>, gridRule::fixedUnit, &onY<&ax::minorAutoScale>},
+    {"xAutoScale", gridValueKind::flag, &onX<&ax::autoScale>},
+    {"yAutoScale", gridValueKind::flag, &onY<&ax::autoScale>},
+    {"xMinorAutoScale", gridValueKind::flag, &onX<&ax::minorAutoScale>},
+    {"yMinorAutoScale", gridValueKind::flag, &onY<&ax::minorAutoScale>},
+    {"xShowTicks", gridValueKind::flag, &onX<&ax::showTicks>},
+    {"yShowTicks", gridValueKind::flag, &onY<&ax::showTicks>},
+    {"xShowMinorTicks", gridValueKind::flag, &onX<&ax::showMinorTicks>},
+    {"yShowMinorTicks", gridValueKind::flag, &onY<&ax::showMinorTicks>},
+    {"xShowTickLabels", gridValueKind::flag, &onX<&ax::showTickLabels>},
+    {"yShowTickLabels", gridValueKind::flag, &onY<&ax::showTickLabels>},
+    {"customXTickLabels", gridValueKind::labels, &onX<&ax::customTickLabels>, gridRule::none, &onX<&ax::customTickLabelsOn>},
+    {"customYTickLabels", gridValueKind::labels, &onY<&ax::customTickLabels>, gridRule::none, &onY<&ax::customTickLabelsOn>},
+    {"xAxisLabel", gridValueKind::text, &onX<&ax::label>},
+    {"yAxisLabel", gridValueKind::text, &onY<&ax::label>},
+    {"axisIntersection", gridValueKind::intersection, &intersectionX, gridRule::none, &intersectionY},
+    {"gridStyle", gridValueKind::integer, &shared<&gs::gridStyle>},
+    {"axesStyle", gridValueKind::integer, &shared<&gs::axesStyle>, gridRule::axesStyle},
+    {"equalScaling", gridValueKind::flag, &shared<&gs::equalScaling>},
+    {"originAlwaysViewable", gridValueKind::flag, &shared<&gs::originAlwaysViewable>},
+    {"axesAlwaysViewable", gridValueKind::flag, &shared<&gs::axesAlwaysViewable>},
+    {"xTickLabelPosition", gridValueKind::integer, &onX<&ax::tickLabelPosition>, gridRule::xTickLabelPosition},
+    {"yTickLabelPosition", gridValueKind::integer, &onY<&ax::tickLabelPosition>, gridRule::yTickLabelPosition},
+    {"xAxisLabelPosition", gridValueKind::integer, &onX<&ax::labelPosition>, gridRule::captionPosition},
+    {"yAxisLabelPosition", gridValueKind::integer, &onY<&ax::labelPosition>, gridRule::captionPosition},
+    {"fontSize", gridValueKind::integer, &shared<&gs::fontSize>, gridRule::fontSize},
+    {"drawingTime", gridValueKind::integer, &shared<&gs::drawingTime>},
     // Last, so that the view read before it becomes the default view.
     {"setDefaultZoom", gridValueKind::defaultZoom, {}},
 }};
@@ -78,9 +89,9 @@ void storeIf(std::optional<int> value, int& field) {
 
 // The stored view in world units, as the window shows it.
 viewRect viewOf(const gridSettings& s) {
-  const double xs = trigScaleFactor(s.xTrigScale);
-  const double ys = trigScaleFactor(s.yTrigScale);
-  return {s.xmin * xs, s.xmax * xs, s.ymin * ys, s.ymax * ys};
+  const double xs = trigScaleFactor(s.x.trigScale);
+  const double ys = trigScaleFactor(s.y.trigScale);
+  return {s.x.min * xs, s.x.max * xs, s.y.min * ys, s.y.max * ys};
 }
 
 }  // namespace

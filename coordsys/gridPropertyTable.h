@@ -46,8 +46,27 @@ enum class gridRule {
   fontSize,
 };
 
-using gridField = std::variant<std::monostate, double gridSettings::*, int gridSettings::*, bool gridSettings::*,
-                               std::string gridSettings::*, std::vector<std::string> gridSettings::*>;
+// A field of the record, reached through a function: the axis settings are
+// sub-records, which a member pointer of gridSettings cannot name.
+template <class T>
+using gridFieldAccess = T& (*)(gridSettings&);
+
+using gridField = std::variant<std::monostate, gridFieldAccess<double>, gridFieldAccess<int>, gridFieldAccess<bool>,
+                               gridFieldAccess<std::string>, gridFieldAccess<std::vector<std::string>>>;
+
+// The field `member` of the x or the y axis record, or of the shared rest.
+template <auto member>
+auto& onX(gridSettings& s) {
+  return s.x.*member;
+}
+template <auto member>
+auto& onY(gridSettings& s) {
+  return s.y.*member;
+}
+template <auto member>
+auto& shared(gridSettings& s) {
+  return s.*member;
+}
 
 struct gridKey {
   std::string_view name;
@@ -64,12 +83,13 @@ const gridKey* findGridKey(std::string_view name);
 
 template <class T>
 T& fieldOf(gridSettings& settings, const gridField& field) {
-  return settings.*std::get<T gridSettings::*>(field);
+  return std::get<gridFieldAccess<T>>(field)(settings);
 }
 
+// Reading goes through the same accessors; none of them writes.
 template <class T>
 const T& fieldOf(const gridSettings& settings, const gridField& field) {
-  return settings.*std::get<T gridSettings::*>(field);
+  return std::get<gridFieldAccess<T>>(field)(const_cast<gridSettings&>(settings));
 }
 
 // One pass of changes to a settings record, each within what its setting

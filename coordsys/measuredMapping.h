@@ -30,7 +30,7 @@ class dcLabelMeasurer : public labelMeasurer {
 
 class measuredMapping {
  public:
-  measuredMapping(const viewSettings& settings_, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
+  measuredMapping(const gridSettings& settings_, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
                   const wxDC& dc, const wxFont& tickFont_, const wxFont& captionFont_)
       : settings(settings_),
         tickFont(tickFont_),
@@ -43,7 +43,7 @@ class measuredMapping {
   viewMapping* operator->() { return &mapping; }
 
  private:
-  const viewSettings settings;
+  const gridSettings& settings;
   const wxFont tickFont;
   const wxFont captionFont;
   const dcLabelMeasurer measurer;

@@ -30,7 +30,7 @@ double wideningFactor(int extent, int margin) {
 
 }  // namespace
 
-viewMapping::viewMapping(const viewSettings& settings_, coordAxis& xAxis_, coordAxis& yAxis_, wxSize drawSize_,
+viewMapping::viewMapping(const gridSettings& settings_, coordAxis& xAxis_, coordAxis& yAxis_, wxSize drawSize_,
                          const labelMeasurer& measurer_)
     : settings(settings_), xAxis(xAxis_), yAxis(yAxis_), drawSize(drawSize_), measurer(measurer_) {}
 
@@ -38,8 +38,8 @@ void viewMapping::updateView() {
   const double oldXmin = xAxis.min, oldXmax = xAxis.max;
   const double oldYmin = yAxis.min, oldYmax = yAxis.max;
 
-  double xlo = settings.stored.xmin, xhi = settings.stored.xmax;
-  double ylo = settings.stored.ymin, yhi = settings.stored.ymax;
+  double xlo = settings.x.min, xhi = settings.x.max;
+  double ylo = settings.y.min, yhi = settings.y.max;
   orderRange(xlo, xhi);
   orderRange(ylo, yhi);
 
@@ -105,19 +105,19 @@ void viewMapping::getMarginPixels(int& left, int& right, int& top, int& bottom) 
   const int captionWidth = getYAxisLabelExtent().x;
   const int captionHeight = getXAxisLabelExtent().y;
 
-  const bool yTicksLeft = settings.yTickLabelPosition & 4;
-  const bool yCaptionLeft = settings.yAxisLabelPosition & 4;
+  const bool yTicksLeft = settings.y.tickLabelPosition & 4;
+  const bool yCaptionLeft = settings.y.labelPosition & 4;
   (yTicksLeft ? left : right) += tickWidth;
   (yCaptionLeft ? left : right) += captionWidth;
   if (yTicksLeft && yCaptionLeft) left += 5;
-  if ((settings.yTickLabelPosition & 8) && (settings.yAxisLabelPosition & 8)) right += 5;
+  if ((settings.y.tickLabelPosition & 8) && (settings.y.labelPosition & 8)) right += 5;
 
-  const bool xTicksAbove = settings.xTickLabelPosition & 2;
-  const bool xCaptionAbove = settings.xAxisLabelPosition & 2;
+  const bool xTicksAbove = settings.x.tickLabelPosition & 2;
+  const bool xCaptionAbove = settings.x.labelPosition & 2;
   (xTicksAbove ? top : bottom) += tickHeight;
   (xCaptionAbove ? top : bottom) += captionHeight;
   if (xTicksAbove && xCaptionAbove) top += 5;
-  if ((settings.xTickLabelPosition & 1) && (settings.xAxisLabelPosition & 1)) bottom += 5;
+  if ((settings.x.tickLabelPosition & 1) && (settings.x.labelPosition & 1)) bottom += 5;
 }
 
 void viewMapping::getMargins(double& left, double& right, double& top, double& bottom, bool forWidening) const {
@@ -134,10 +134,10 @@ void viewMapping::getMargins(double& left, double& right, double& top, double& b
     top *= wideningFactor(drawSize.y, t);
     bottom *= wideningFactor(drawSize.y, b);
   }
-  left /= coordsys::trigScaleFactor(settings.xTrigScale);
-  right /= coordsys::trigScaleFactor(settings.xTrigScale);
-  top /= coordsys::trigScaleFactor(settings.yTrigScale);
-  bottom /= coordsys::trigScaleFactor(settings.yTrigScale);
+  left /= coordsys::trigScaleFactor(settings.x.trigScale);
+  right /= coordsys::trigScaleFactor(settings.x.trigScale);
+  top /= coordsys::trigScaleFactor(settings.y.trigScale);
+  bottom /= coordsys::trigScaleFactor(settings.y.trigScale);
 }
 
 void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi, wxSize drawSize, bool xTrigScale,
@@ -162,8 +162,8 @@ void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi, wxSiz
 
 wxPoint viewMapping::getAxisCrossingPixel() const {
   const viewTransform view = transform();
-  const double ax = settings.axisIntersection.x * coordsys::trigScaleFactor(settings.xTrigScale);
-  const double ay = settings.axisIntersection.y * coordsys::trigScaleFactor(settings.yTrigScale);
+  const double ax = settings.axisIntersection.x * coordsys::trigScaleFactor(settings.x.trigScale);
+  const double ay = settings.axisIntersection.y * coordsys::trigScaleFactor(settings.y.trigScale);
   wxPoint p(view.toPixelX(ax), view.toPixelY(ay));
   if (settings.axesAlwaysViewable && !settings.originAlwaysViewable) {
     int l, r, t, b;
@@ -175,31 +175,31 @@ wxPoint viewMapping::getAxisCrossingPixel() const {
 }
 
 wxSize viewMapping::getYTickLabelExtent() const {
-  return tickLabelExtent(yAxis, xAxis, settings.yTrigScale, settings.customYTickLabels);
+  return tickLabelExtent(yAxis, settings.y, settings.axisVisible(coordsys::axisSide::x));
 }
 
 wxSize viewMapping::getXTickLabelExtent() const {
-  return tickLabelExtent(xAxis, yAxis, settings.xTrigScale, settings.customXTickLabels);
+  return tickLabelExtent(xAxis, settings.x, settings.axisVisible(coordsys::axisSide::y));
 }
 
-wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const coordAxis& other, bool trigScale,
-                                    const std::vector<wxString>* customLabels) const {
+wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const coordsys::axisSettings& axisSettings,
+                                    bool otherAxisVisible) const {
   wxSize widest(0, 0);
   const auto measure = [&](const wxString& text) {
     const wxSize size = measurer.tickLabelExtent(text);
     widest.x = std::max(widest.x, size.x);
     widest.y = std::max(widest.y, size.y);
   };
-  if (customLabels) {
-    for (const wxString& text : *customLabels) measure(text);
+  if (axisSettings.customTickLabelsOn) {
+    for (const std::string& text : axisSettings.customTickLabels) measure(wxString::FromUTF8(text));
     return widest;
   }
   std::vector<double> ticks;
   axis.tickPositions(ticks, 1);
   for (double value : ticks) {
     const wxString text = tickNumberText(value);
-    if (text == "0" && !other.visible) continue;
-    measure(trigScale ? trigLabelText(text) : text);
+    if (text == "0" && !otherAxisVisible) continue;
+    measure(axisSettings.trigScale ? trigLabelText(text) : text);
   }
   return widest;
 }

@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include "coordsys/coordAxis.h"
+#include "coordsys/gridSettings.h"
 #include "coordsys/plotGeometry.h"
 #include "coordsys/viewTransform.h"
 
@@ -21,23 +22,6 @@ class labelMeasurer {
   virtual wxSize captionExtent(const wxString& text) const = 0;
 };
 
-// The settings of a window that the mapping reads.
-struct viewSettings {
-  viewRect stored;
-  plotPoint axisIntersection;  // axis units
-  bool equalScaling;
-  bool originAlwaysViewable;
-  bool axesAlwaysViewable;
-  bool xTrigScale;
-  bool yTrigScale;
-  int xTickLabelPosition;
-  int yTickLabelPosition;
-  int xAxisLabelPosition;
-  int yAxisLabelPosition;
-  const std::vector<wxString>* customXTickLabels;  // null while numeric labels are shown
-  const std::vector<wxString>* customYTickLabels;
-};
-
 // Widens one direction of a candidate range about its centre so that both
 // axes have the same world units per pixel of `drawSize`; an empty area
 // leaves the range as it is.
@@ -46,7 +30,7 @@ void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi, wxSiz
 
 class viewMapping {
  public:
-  viewMapping(const viewSettings& settings, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
+  viewMapping(const gridSettings& settings, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
               const labelMeasurer& measurer);
 
   void updateView();
@@ -56,25 +40,25 @@ class viewMapping {
   void getMargins(double& left, double& right, double& top, double& bottom, bool forWidening) const;
   void getMarginPixels(int& left, int& right, int& top, int& bottom) const;
   void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi) const {
-    ::applyEqualScaling(xlo, xhi, ylo, yhi, drawSize, settings.xTrigScale, settings.yTrigScale);
+    ::applyEqualScaling(xlo, xhi, ylo, yhi, drawSize, settings.x.trigScale, settings.y.trigScale);
   }
   // Where the axes are drawn; moved to the edge when the crossing is out of view.
   wxPoint getAxisCrossingPixel() const;
 
   wxSize getYTickLabelExtent() const;
   wxSize getXTickLabelExtent() const;
-  wxSize getYAxisLabelExtent() const { return measurer.captionExtent(yAxis.label); }
-  wxSize getXAxisLabelExtent() const { return measurer.captionExtent(xAxis.label); }
+  wxSize getYAxisLabelExtent() const { return measurer.captionExtent(wxString::FromUTF8(settings.y.label)); }
+  wxSize getXAxisLabelExtent() const { return measurer.captionExtent(wxString::FromUTF8(settings.x.label)); }
 
   viewTransform transform() const {
-    return {xAxis, yAxis, settings.xTrigScale, settings.yTrigScale, drawSize};
+    return {xAxis, yAxis, settings.x.trigScale, settings.y.trigScale, drawSize};
   }
 
  private:
-  wxSize tickLabelExtent(const coordAxis& axis, const coordAxis& other, bool trigScale,
-                         const std::vector<wxString>* customLabels) const;
+  wxSize tickLabelExtent(const coordAxis& axis, const coordsys::axisSettings& axisSettings,
+                         bool otherAxisVisible) const;
 
-  const viewSettings& settings;
+  const gridSettings& settings;
   coordAxis& xAxis;
   coordAxis& yAxis;
   wxSize drawSize;

@@ -26,9 +26,9 @@ const gridProperty* find(const std::vector<gridProperty>& properties, const std:
 std::string checkGridText(const std::uint8_t* data, std::size_t size) {
   // Whatever bytes a caption holds, the writer's text stays readable.
   gridSettings raw;
-  raw.yAxisLabel.assign(reinterpret_cast<const char*>(data), size);
-  raw.customYTickLabelsOn = true;
-  raw.customYTickLabels = {raw.yAxisLabel};
+  raw.y.label.assign(reinterpret_cast<const char*>(data), size);
+  raw.y.customTickLabelsOn = true;
+  raw.y.customTickLabels = {raw.y.label};
   bool readable = false;
   readAll(writeGridText(raw), readable);
   if (!readable) return "the writer's text for raw bytes does not parse";
@@ -39,9 +39,9 @@ std::string checkGridText(const std::uint8_t* data, std::size_t size) {
   for (const gridProperty& p : properties) {
     if (p.text.size() > size) return "a text longer than the input: " + p.key;
     gridSettings s;
-    s.xAxisLabel = p.text;
-    s.customXTickLabelsOn = true;
-    s.customXTickLabels = p.labels;
+    s.x.label = p.text;
+    s.x.customTickLabelsOn = true;
+    s.x.customTickLabels = p.labels;
     bool again = false;
     const std::vector<gridProperty> back = readAll(writeGridText(s), again);
     if (!again) return "the writer's text does not parse for " + p.key;

@@ -22,7 +22,6 @@ class coordSysProbe : public coordSys {
   explicit coordSysProbe(wxWindow* parent, wxSize size = wxSize(400, 300))
       : coordSys(parent, wxID_ANY, wxDefaultPosition, size, wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "panel") {}
 
-  using coordSys::customXTickLabels;
   using coordSys::dataSets;
   using coordSys::defaultView;
   using coordSys::lastZoomView;
@@ -43,6 +42,8 @@ class coordSysProbe : public coordSys {
   using coordSys::xAxis;
   using coordSys::yAxis;
   using coordSys::zoomBoxDC;
+
+  const std::vector<std::string>& customXTickLabels = grid_.x.customTickLabels;
 
   int holdDataSet(dataSet set) {
     set.id = ++lastDataSetId;

@@ -121,7 +121,7 @@ TEST(CoordSysWindow, DrawSizeAxesAndCustomLabels) {
   EXPECT_EQ(v.getAxesStyle(), 0);
   v.setAxesStyle(6);
   EXPECT_EQ(v.getAxesStyle(), 2);
-  EXPECT_FALSE(v.xAxis->visible);
+  EXPECT_FALSE(v.getGridSettings().axisVisible(coordsys::axisSide::x));
 
   v.setCustomXTickLabels({});
   EXPECT_TRUE(v.customXTickLabels.empty());

@@ -30,10 +30,10 @@ std::string fileText(const std::string& name) {
 gridSettings windowDefaults() {
   gridSettings s;
   const coordAxis axis(-5, 5);
-  s.xMaxTicks = s.yMaxTicks = axis.getMaxTicks();
-  s.xMaxMinorTicks = s.yMaxMinorTicks = axis.getMaxMinorTicks();
-  s.xTickUnit = s.yTickUnit = axis.getTickUnit();
-  s.xMinorTickUnit = s.yMinorTickUnit = axis.getMinorTickUnit();
+  s.x.maxTicks = s.y.maxTicks = axis.getMaxTicks();
+  s.x.maxMinorTicks = s.y.maxMinorTicks = axis.getMaxMinorTicks();
+  s.x.tickUnit = s.y.tickUnit = axis.getTickUnit();
+  s.x.minorTickUnit = s.y.minorTickUnit = axis.getMinorTickUnit();
   return s;
 }
 
@@ -67,17 +67,17 @@ TEST(GridPropertiesWriter, DefaultsGiveTheGoldenText) {
 
 TEST(GridPropertiesWriter, NumbersReadBackExactly) {
   gridSettings s = windowDefaults();
-  s.xmin = 0.1 + 0.2;
-  s.xmax = 1.0000000000000002;
-  s.ymin = -1e-300;
-  s.xTickUnit = 1.0 / 3;
-  s.intersectionY = 2.5e-7;
+  s.x.min = 0.1 + 0.2;
+  s.x.max = 1.0000000000000002;
+  s.y.min = -1e-300;
+  s.x.tickUnit = 1.0 / 3;
+  s.axisIntersection.y = 2.5e-7;
   const readResult r = readText(writeGridText(s));
   ASSERT_TRUE(r.parsed);
   const struct {
     const char* key;
     double value;
-  } expected[] = {{"xmin", s.xmin}, {"xmax", s.xmax}, {"ymin", s.ymin}, {"xTickUnit", s.xTickUnit}};
+  } expected[] = {{"xmin", s.x.min}, {"xmax", s.x.max}, {"ymin", s.y.min}, {"xTickUnit", s.x.tickUnit}};
   for (const auto& e : expected) {
     ASSERT_NE(r.find(e.key), nullptr) << e.key;
     // Not std::stod: it follows the process locale.
@@ -116,9 +116,9 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
   for (const Case& c : cases) {
     EXPECT_EQ(escapeGridText(c.text), c.written) << c.text;
     gridSettings s = windowDefaults();
-    s.xAxisLabel = c.text;
-    s.customXTickLabelsOn = true;
-    s.customXTickLabels = {c.text, "after"};
+    s.x.label = c.text;
+    s.x.customTickLabelsOn = true;
+    s.x.customTickLabels = {c.text, "after"};
     const readResult r = readText(writeGridText(s));
     ASSERT_TRUE(r.parsed) << c.text;
     EXPECT_EQ(r.find("xAxisLabel")->text, c.readBack) << c.text;
@@ -128,7 +128,7 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
 
 TEST(GridPropertiesWriter, CustomLabelListsTellOffFromEmpty) {
   gridSettings s = windowDefaults();
-  s.customYTickLabelsOn = true;
+  s.y.customTickLabelsOn = true;
   const readResult r = readText(writeGridText(s));
   EXPECT_FALSE(r.find("customXTickLabels")->hasLabels);
   EXPECT_TRUE(r.find("customYTickLabels")->hasLabels);
@@ -301,10 +301,10 @@ TEST(GridPropertiesWriter, NeverWritesWhatTheReaderRefuses) {
   // Two-byte characters: the cut falls inside one of them.
   std::string longCaption;
   for (std::size_t i = 0; i <= gridTextLengthLimit / 2; ++i) longCaption += "\xc3\xa9";
-  s.xAxisLabel = longCaption;
-  s.customXTickLabelsOn = true;
-  s.customXTickLabels.assign(gridLabelCountLimit + 5, "label");
-  s.customXTickLabels.front() = longCaption;
+  s.x.label = longCaption;
+  s.x.customTickLabelsOn = true;
+  s.x.customTickLabels.assign(gridLabelCountLimit + 5, "label");
+  s.x.customTickLabels.front() = longCaption;
   const readResult r = readText(writeGridText(s));
   ASSERT_TRUE(r.parsed);
   const std::string cut = longCaption.substr(0, gridTextLengthLimit);
@@ -372,38 +372,38 @@ TEST(GridSettingsUpdate, RangeEndsReadTogetherAreMeasuredAgainstEachOther) {
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
     ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.what;
-    EXPECT_EQ((viewRect{settings.xmin, settings.xmax, settings.ymin, settings.ymax}), c.expected) << c.what;
+    EXPECT_EQ((viewRect{settings.x.min, settings.x.max, settings.y.min, settings.y.max}), c.expected) << c.what;
   }
 }
 
 // A fixed unit read switches its automatic units off; a refused one changes
 // neither.
 TEST(GridSettingsUpdate, AFixedUnitSwitchesAutomaticUnitsOff) {
+  using ax = coordsys::axisSettings;
+  using coordsys::onX;
+  using coordsys::onY;
   struct Case {
     const char* properties;
-    double gridSettings::*unit;
-    bool gridSettings::*automatic;
+    double& (*unit)(gridSettings&);
+    bool& (*automatic)(gridSettings&);
     double expectedUnit;
     bool expectedAutomatic;
   };
   const Case cases[] = {
-      {"<xTickUnit>2</xTickUnit>", &gridSettings::xTickUnit, &gridSettings::xAutoScale, 2, false},
-      {"<yTickUnit>3</yTickUnit>", &gridSettings::yTickUnit, &gridSettings::yAutoScale, 3, false},
-      {"<xMinorTickUnit>0.5</xMinorTickUnit>", &gridSettings::xMinorTickUnit, &gridSettings::xMinorAutoScale, 0.5,
-       false},
-      {"<yMinorTickUnit>0.25</yMinorTickUnit>", &gridSettings::yMinorTickUnit, &gridSettings::yMinorAutoScale, 0.25,
-       false},
-      {"<xTickUnit>2</xTickUnit><xAutoScale>1</xAutoScale>", &gridSettings::xTickUnit, &gridSettings::xAutoScale, 2,
-       true},
-      {"<xTickUnit>0</xTickUnit>", &gridSettings::xTickUnit, &gridSettings::xAutoScale, 1, true},
+      {"<xTickUnit>2</xTickUnit>", &onX<&ax::tickUnit>, &onX<&ax::autoScale>, 2, false},
+      {"<yTickUnit>3</yTickUnit>", &onY<&ax::tickUnit>, &onY<&ax::autoScale>, 3, false},
+      {"<xMinorTickUnit>0.5</xMinorTickUnit>", &onX<&ax::minorTickUnit>, &onX<&ax::minorAutoScale>, 0.5, false},
+      {"<yMinorTickUnit>0.25</yMinorTickUnit>", &onY<&ax::minorTickUnit>, &onY<&ax::minorAutoScale>, 0.25, false},
+      {"<xTickUnit>2</xTickUnit><xAutoScale>1</xAutoScale>", &onX<&ax::tickUnit>, &onX<&ax::autoScale>, 2, true},
+      {"<xTickUnit>0</xTickUnit>", &onX<&ax::tickUnit>, &onX<&ax::autoScale>, 1, true},
   };
   for (const Case& c : cases) {
     gridSettings settings;
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
     ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.properties;
-    EXPECT_EQ(settings.*c.unit, c.expectedUnit) << c.properties;
-    EXPECT_EQ(settings.*c.automatic, c.expectedAutomatic) << c.properties;
+    EXPECT_EQ(c.unit(settings), c.expectedUnit) << c.properties;
+    EXPECT_EQ(c.automatic(settings), c.expectedAutomatic) << c.properties;
   }
 }
 

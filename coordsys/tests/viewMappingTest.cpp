@@ -27,17 +27,20 @@ class fakeMeasurer : public labelMeasurer {
 
 struct viewFixture {
   viewFixture(int width, int height, viewRect stored = {-5, 5, -5, 5}) : size(width, height) {
-    settings = viewSettings{stored, {0, 0}, false, false, true, false, false, 1, 4, 10, 10, nullptr, nullptr};
-    xAxis.label = "x";
-    yAxis.label = "y";
+    settings.x.min = stored.xmin;
+    settings.x.max = stored.xmax;
+    settings.y.min = stored.ymin;
+    settings.y.max = stored.ymax;
+    xAxis.setRange(-5, 5);
+    yAxis.setRange(-5, 5);
   }
   viewMapping mapping() { return viewMapping(settings, xAxis, yAxis, size, measurer); }
   viewTransform transform() { return mapping().transform(); }
   void update() { mapping().updateView(); }
 
-  viewSettings settings;
-  coordAxis xAxis{-5, 5};
-  coordAxis yAxis{-5, 5};
+  gridSettings settings;
+  coordAxis xAxis{settings.x};
+  coordAxis yAxis{settings.y};
   wxSize size;
   fakeMeasurer measurer;
 };
@@ -72,10 +75,10 @@ TEST(ViewMapping, MarginPixelsFollowTheLabelPositions) {
   };
   for (const Case& c : cases) {
     viewFixture view(400, 400);
-    view.settings.xTickLabelPosition = c.xTick;
-    view.settings.yTickLabelPosition = c.yTick;
-    view.settings.xAxisLabelPosition = c.xCaption;
-    view.settings.yAxisLabelPosition = c.yCaption;
+    view.settings.x.tickLabelPosition = c.xTick;
+    view.settings.y.tickLabelPosition = c.yTick;
+    view.settings.x.labelPosition = c.xCaption;
+    view.settings.y.labelPosition = c.yCaption;
     int left, right, top, bottom;
     view.mapping().getMarginPixels(left, right, top, bottom);
     const std::string what = "positions " + std::to_string(c.xTick) + " " + std::to_string(c.yTick) + " " +
@@ -144,7 +147,7 @@ TEST(ViewMapping, EqualScalingWidensOneDirection) {
 
 TEST(ViewMapping, TrigScaleCountsInPi) {
   viewFixture view(400, 400, {-1, 1, -5, 5});
-  view.settings.xTrigScale = true;
+  view.settings.x.trigScale = true;
   view.update();
   EXPECT_EQ(view.xAxis.min, -1);
   EXPECT_EQ(view.xAxis.max, 1);
@@ -231,15 +234,15 @@ TEST(ViewMapping, AxesOutOfViewMoveToTheEdge) {
 
 TEST(ViewMapping, TickLabelExtents) {
   viewFixture view(400, 400);
-  const std::vector<wxString> custom = {"a", "much longer label", "b"};
-  view.settings.customYTickLabels = &custom;
+  view.settings.y.customTickLabelsOn = true;
+  view.settings.y.customTickLabels = {"a", "much longer label", "b"};
   EXPECT_EQ(view.mapping().getYTickLabelExtent(), wxSize(7 * 17, 12));
 
   viewFixture hidden(400, 400);
   hidden.mapping().getYTickLabelExtent();
   EXPECT_TRUE(hidden.measurer.measured.count("0"));
   hidden.measurer.measured.clear();
-  hidden.xAxis.visible = false;
+  hidden.settings.axesStyle = 2;
   hidden.mapping().getYTickLabelExtent();
   EXPECT_FALSE(hidden.measurer.measured.count("0"));
   EXPECT_TRUE(hidden.measurer.measured.count("-5"));
