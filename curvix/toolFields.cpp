@@ -12,8 +12,6 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
   return text;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 std::optional<double> readNumberField(std::string_view text) {
@@ -29,7 +27,7 @@ std::optional<int> readCountField(std::string_view text) {
   if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
   if (digits.empty()) return std::nullopt;
   for (char c : digits) {
-    if (!isDigit(c)) return std::nullopt;
+    if (!platform::isDigit(c)) return std::nullopt;
   }
   // parseInt takes a leading '+' and refuses what overflows an int.
   int value = 0;

@@ -12,8 +12,7 @@
 
 namespace {
 
-// ASCII only: a byte of 128 or more is none of these.
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// ASCII only: a byte of 128 or more is no small letter.
 bool isSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 int positionOf(std::size_t index) { return static_cast<int>(index) + 1; }
@@ -33,7 +32,7 @@ int FormulaParser::run() {
       ++p_;
       continue;
     }
-    if (isDigit(c)) {
+    if (platform::isDigit(c)) {
       refusal = scanNumeral();
     } else if (isSmallLetter(c)) {
       refusal = scanLetterRun();
@@ -64,7 +63,7 @@ int FormulaParser::scanNumeral() {
   insertProductIfOperandEnds();
   const std::size_t start = p_;
   bool seenPoint = false;
-  while (p_ < text_.size() && (isDigit(text_[p_]) || text_[p_] == '.')) {
+  while (p_ < text_.size() && (platform::isDigit(text_[p_]) || text_[p_] == '.')) {
     if (text_[p_] == '.') {
       // A second point would leave the rest of the digits unread.
       if (seenPoint) return positionOf(p_);
@@ -75,9 +74,9 @@ int FormulaParser::scanNumeral() {
   if (p_ < text_.size() && text_[p_] == 'e') {
     std::size_t next = p_ + 1;
     if (next < text_.size() && (text_[next] == '+' || text_[next] == '-')) ++next;
-    if (next < text_.size() && isDigit(text_[next])) {
+    if (next < text_.size() && platform::isDigit(text_[next])) {
       p_ = next;
-      while (p_ < text_.size() && isDigit(text_[p_])) ++p_;
+      while (p_ < text_.size() && platform::isDigit(text_[p_])) ++p_;
     }
   }
   double value = 0;

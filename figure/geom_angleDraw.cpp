@@ -14,6 +14,7 @@
 #include "figure/labelText.h"
 #include "figure/objectDrawing.h"
 #include "figure/parentSignature.h"
+#include "platform/angleUnits.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ plotPoint alongArm(const figureView& view, plotPoint vertex, double direction, i
 }  // namespace
 
 double geom::sectorDegrees(double radians) {
-  double degrees = radians * 180 / pi;
+  double degrees = platform::degreesFromRadians(radians);
   if (degrees > 360) {
     degrees = std::fmod(degrees, 360.0);
     if (degrees == 0) degrees = 360;

@@ -2,11 +2,11 @@
 // label.
 
 #include <cmath>
-#include <numbers>
 
 #include "figure/geom_arc.h"
 #include "figure/geometry.h"
 #include "figure/objectDrawing.h"
+#include "platform/angleUnits.h"
 
 void geom_arc::draw(geom::canvas& target) {
   const figureView* view = geom::drawingView(*this);
@@ -25,9 +25,8 @@ void geom_arc::draw(geom::canvas& target) {
   target.setBrush(appearance.colour, wxBRUSHSTYLE_TRANSPARENT);
   if (isArc) {
     // Reduced, so that the toolkit gets the same arc for any turn of it.
-    constexpr double degreesPerRadian = 180 / std::numbers::pi;
-    const double from = normalizeAngle(start) * degreesPerRadian;
-    target.drawEllipticArc(box, from, from + span * degreesPerRadian);
+    const double from = normalizeAngle(start) * platform::degreesPerRadian;
+    target.drawEllipticArc(box, from, from + span * platform::degreesPerRadian);
   } else {
     target.drawEllipse(box);
   }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "figure/attributeValues.h"
@@ -14,6 +13,7 @@
 #include "figure/labelText.h"
 #include "figure/objectDrawing.h"
 #include "figure/parentSignature.h"
+#include "platform/angleUnits.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ bool geom_text::update() {
     case textType::plain:
       break;
     case textType::anglesum:
-      value = sumOver<geom_angle>(parents, angleOf) * 180 / std::numbers::pi;
+      value = platform::degreesFromRadians(sumOver<geom_angle>(parents, angleOf));
       break;
     case textType::lengthsum:
       value = sumOver<geom_line>(parents, lengthOf);

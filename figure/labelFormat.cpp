@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/asciiText.h"
+
 namespace geom {
 namespace {
 
@@ -30,12 +32,10 @@ struct parsedLabel {
   std::vector<conversion> conversions;
 };
 
-bool isDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
-
 // Reads digits into `value`; false when the number passes the limit.
 bool readBoundedNumber(wxString::const_iterator& it, wxString::const_iterator end, int& value) {
   value = 0;
-  for (; it != end && isDigit(*it); ++it) {
+  for (; it != end && platform::isDigit(*it); ++it) {
     value = value * 10 + static_cast<int>(*it - '0');
     if (value > widthLimit) return false;
   }

@@ -13,11 +13,12 @@
 
 #include "graphmodel/formulaNumber.h"
 #include "graphmodel/graphFunction.h"
+#include "platform/asciiText.h"
 #include "platform/numberText.h"
 
 namespace {
 
-bool isNumeralCharacter(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+bool isNumeralCharacter(char c) { return platform::isDigit(c) || c == '.'; }
 bool isLinearLetter(char c) { return c == 'x' || c == 'y'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
 

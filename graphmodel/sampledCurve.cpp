@@ -14,6 +14,7 @@
 #include "graphmodel/engineLimits.h"
 #include "graphmodel/engineStatus.h"
 #include "graphmodel/graphFunction.h"
+#include "platform/angleUnits.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ plotPoint pointFor(int kind, double t, double v, double w) {
     case ExplicitX:
       return {v, t};
     case Polar: {
-      const double angle = angleMode == 1 ? t * std::numbers::pi / 180 : t;
+      const double angle = angleMode == 1 ? platform::radiansFromDegrees(t) : t;
       return {v * std::cos(angle), v * std::sin(angle)};
     }
     default:

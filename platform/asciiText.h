@@ -14,6 +14,12 @@ inline bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Any character type: bytes, code points or the toolkit's characters.
+template <class Character>
+constexpr bool isDigit(Character c) {
+  return c >= '0' && c <= '9';
+}
+
 inline char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 inline void toAsciiLower(std::string& text) {

@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t digitsEnd(std::string_view text, std::size_t from) {
   while (from < text.size() && isDigit(text[from])) ++from;
   return from;
@@ -107,7 +105,7 @@ int parseIntPrefix(std::string_view text) {
   // Counted towards the negative end, which holds one more.
   constexpr long long lowest = -2147483648LL;
   long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < text.size() && isDigit(text[i]); ++i) {
     value = value * 10 - (text[i] - '0');
     if (value < lowest) {
       value = lowest;

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
+#include "expression/angleModeScope.h"
 #include "expression/expression.h"
 #include "expression/tests/referenceMachine.h"
-#include "testing/angleModeGuard.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ std::string describe(const char* what, int mode, int code, int expectedCode) {
 std::string checkEvaluation(Expression& expression, const double values[26], const Interval ranges[26]) {
   const std::vector<Token> before = expression.tokens();
   for (int mode : {0, 1}) {
-    const wxtest::AngleModeGuard angle(mode);
+    const AngleModeScope angle(mode);
     double value = 0.25, expected = 0.25;
     const int code = expression.evaluate(&value);
     const int expectedCode = referenceEvaluate(before, values, &expected);

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "coordsys/plotRecords.h"
+#include "expression/angleModeScope.h"
 #include "graphmodel/functionList.h"
-#include "testing/angleModeGuard.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ class Checker {
 std::string checkGraphInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   // The last byte's low bit picks the angle mode, so both are explored.
-  const wxtest::AngleModeGuard angle(size > 0 && (data[size - 1] & 1) ? 1 : 0);
+  const AngleModeScope angle(size > 0 && (data[size - 1] & 1) ? 1 : 0);
 
   // The system solver traces its stages to the console; not wanted here.
   std::ostringstream console;
