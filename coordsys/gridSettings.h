@@ -69,4 +69,6 @@ struct gridSettings {
   // In world units. The document holds only whether it differs from the
   // standard view (its setDefaultZoom flag).
   viewRect defaultView = coordsys::standardDefaultView;
+
+  friend bool operator==(const gridSettings&, const gridSettings&) = default;
 };
