@@ -11,7 +11,6 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/frame.h>
 
 #include "curvix/commandIds.h"
 #include "curvix/graphFrame.h"
@@ -108,39 +107,32 @@ void BM_ZoomResamplesNineFunctions(benchmark::State& state) {
 BENCHMARK(BM_ZoomResamplesNineFunctions)->Unit(benchmark::kMillisecond);
 
 // The reference for a repaint of the graph: a kept bitmap of its size blitted
-// to a shown window of its size in a paint, with nothing drawn.
+// to the graph window in its paint, with nothing drawn.
 void BM_BareBlitToWindow(benchmark::State& state) {
-  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "blit");
-  wxWindow* target = new wxWindow(frame, wxID_ANY);
+  // Made before the window, so that they outlive any paint it still gets.
   wxBitmap picture(viewWidth, viewHeight);
   wxMemoryDC source(picture);
   source.SetBackground(*wxWHITE_BRUSH);
   source.Clear();
   source.DrawLine(0, 0, viewWidth, viewHeight);
   int paints = 0;
-  target->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+  benchWindow window;
+  coordSys* target = window.frame->graphView;
+  if (target->GetClientSize() != wxSize(viewWidth, viewHeight)) {
+    state.SkipWithError("the graph could not be given its size");
+    return;
+  }
+  // Taken here, the paint never reaches the window's own drawing.
+  target->Bind(wxEVT_PAINT, [&source, &paints, target](wxPaintEvent&) {
     wxPaintDC dc(target);
     dc.Blit(0, 0, viewWidth, viewHeight, &source, 0, 0, wxCOPY);
     ++paints;
   });
-  frame->Show();
-  for (int attempt = 0; attempt < 20 && target->GetClientSize() != wxSize(viewWidth, viewHeight); ++attempt) {
-    frame->SetSize(frame->GetSize() + wxSize(viewWidth, viewHeight) - target->GetClientSize());
-    for (int i = 0; i < 20; ++i) handlePending();
+  for (auto _ : state) {
+    target->Refresh(false);
+    target->Update();
   }
-  handlePending();
-  if (target->GetClientSize() != wxSize(viewWidth, viewHeight)) {
-    state.SkipWithError("the window could not be given its size");
-  } else {
-    for (auto _ : state) {
-      target->Refresh(false);
-      target->Update();
-    }
-    if (paints < static_cast<int>(state.iterations())) state.SkipWithError("not every refresh painted");
-  }
-  source.SelectObject(wxNullBitmap);
-  frame->Destroy();
-  handlePending();
+  if (paints < static_cast<int>(state.iterations())) state.SkipWithError("not every refresh painted");
 }
 BENCHMARK(BM_BareBlitToWindow)->Unit(benchmark::kMillisecond);
 
