@@ -1,13 +1,16 @@
 // Curvix's main window under the test display, its graph 1920 x 1080 pixels,
 // drawing slowly off: the time from pressing Plot to the curve painted, one
-// zoom that samples nine listed functions again and repaints, and the tools
-// from a button press or a click to the result painted.
+// zoom that samples nine listed functions again and repaints, beside a bare
+// blit of a bitmap of the graph's size to a window, and the tools from a
+// button press or a click to the result painted.
 
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 
 #include "curvix/commandIds.h"
 #include "curvix/graphFrame.h"
@@ -102,6 +105,36 @@ void BM_ZoomResamplesNineFunctions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ZoomResamplesNineFunctions)->Unit(benchmark::kMillisecond);
+
+// The reference for a repaint of the graph: a kept bitmap of its size blitted
+// to the graph window in its paint, with nothing drawn.
+void BM_BareBlitToWindow(benchmark::State& state) {
+  // Made before the window, so that they outlive any paint it still gets.
+  wxBitmap picture(viewWidth, viewHeight);
+  wxMemoryDC source(picture);
+  source.SetBackground(*wxWHITE_BRUSH);
+  source.Clear();
+  source.DrawLine(0, 0, viewWidth, viewHeight);
+  int paints = 0;
+  benchWindow window;
+  coordSys* target = window.frame->graphView;
+  if (target->GetClientSize() != wxSize(viewWidth, viewHeight)) {
+    state.SkipWithError("the graph could not be given its size");
+    return;
+  }
+  // Taken here, the paint never reaches the window's own drawing.
+  target->Bind(wxEVT_PAINT, [&source, &paints, target](wxPaintEvent&) {
+    wxPaintDC dc(target);
+    dc.Blit(0, 0, viewWidth, viewHeight, &source, 0, 0, wxCOPY);
+    ++paints;
+  });
+  for (auto _ : state) {
+    target->Refresh(false);
+    target->Update();
+  }
+  if (paints < static_cast<int>(state.iterations())) state.SkipWithError("not every refresh painted");
+}
+BENCHMARK(BM_BareBlitToWindow)->Unit(benchmark::kMillisecond);
 
 // A tool that adds a row: its Display button or a click, to the new curve
 // painted; the row goes again between the timed runs.

@@ -269,13 +269,10 @@ struct shownFigure {
   shownFigure(const shownFigure&) = delete;
   shownFigure& operator=(const shownFigure&) = delete;
 
-  // What a repaint of the view draws: grid, axes and trace marks, then the figure.
+  // What a repaint of the view draws: grid, axes and trace marks, kept by
+  // the view across paints, then the figure.
   void paint() {
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    window->drawGrid(dc);
-    window->drawAxes(dc);
-    window->drawMarkedPoints(dc);
+    window->paintScene(dc);
     figure->draw(dc, 0, 0);
   }
 

@@ -21,9 +21,11 @@
 #include "coordsys/coordSysEvents.h"
 #include "coordsys/gridPropertiesReader.h"
 #include "coordsys/gridSettings.h"
+#include "coordsys/keptCanvas.h"
 #include "coordsys/measuredMapping.h"
 #include "coordsys/plotRecords.h"
 #include "coordsys/reentryGuard.h"
+#include "coordsys/sceneKey.h"
 #include "coordsys/settingLimits.h"
 #include "coordsys/viewMapping.h"
 
@@ -209,6 +211,11 @@ class coordSys : public wxWindow {
 
   // Rendering.
   void drawAll(wxDC& dc);
+  // What a repaint shows under the owner's foreground drawing: the picture
+  // of drawAll up to the foreground event, kept across paints. It is drawn
+  // anew when anything it shows changed, and only the marked points added
+  // since are drawn onto it when nothing else did.
+  void paintScene(wxDC& dc);
   void redraw();
   void drawAtSize(wxDC& dc, int width, int height);
   void drawAtSize(wxDC& dc, wxSize size) { drawAtSize(dc, size.x, size.y); }
@@ -226,7 +233,8 @@ class coordSys : public wxWindow {
   // Notifications.
   void sendViewChangedEvent(int code);
   void sendTraceDoneEvent(int dataSetId);
-  void sendDrawBackgroundEvent(wxDC* dc);
+  // True when a handler took the event.
+  bool sendDrawBackgroundEvent(wxDC* dc);
   void sendDrawForegroundEvent(wxDC* dc);
   void sendPropertiesChangedEvent();
   void sendZoomEvent(const viewRect& view);
@@ -287,6 +295,11 @@ class coordSys : public wxWindow {
   // One axis with its ticks, tick labels and caption.
   void drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& view, wxPoint crossing,
                 const wxFont& tickFont, const wxFont& labelFont);
+  void drawMarkedPointsFrom(wxDC& dc, std::size_t first);
+  // Everything drawAll draws before the foreground event; true when the
+  // owner drew on the background.
+  bool drawScene(wxDC& dc);
+  void updateScenePicture(wxRasterOperationMode rasterMode);
   void selectDataSetTools(wxDC& dc, const dataSet& set);
   // The trace's data set no longer has the shape it had when the trace began.
   bool tracedDataChanged(const dataSet& set) const;
@@ -321,6 +334,14 @@ class coordSys : public wxWindow {
   coordsys::reentryGuard<viewRect> zoomGuard;
   // The marked point whose tool tip is shown, by id; 0 for none.
   int toolTipPointId = 0;
+  // The picture paintScene keeps, what it was drawn from, and whether it may
+  // be kept at all: what an owner draws on the background is not known to
+  // the key, so it is drawn again on every paint.
+  coordsys::keptCanvas scenePicture;
+  coordsys::sceneKey sceneDrawnFrom;
+  bool sceneKeepable = false;
+  // The picture of one paint, scene and foreground, before it goes to the window.
+  coordsys::keptCanvas paintBuffer;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -98,7 +98,12 @@ wxSize textExtent(wxDC& dc, const wxString& text) {
 }  // namespace
 
 void coordSys::drawAll(wxDC& dc) {
-  sendDrawBackgroundEvent(&dc);
+  drawScene(dc);
+  sendDrawForegroundEvent(&dc);
+}
+
+bool coordSys::drawScene(wxDC& dc) {
+  const bool ownerDrew = sendDrawBackgroundEvent(&dc);
   const wxSize size = getDrawSize();
   dc.SetClippingRegion(0, 0, std::max(size.x, 0), std::max(size.y, 0));
   drawGrid(dc);
@@ -106,7 +111,51 @@ void coordSys::drawAll(wxDC& dc) {
   drawDataSets(dc);
   drawMarkedPoints(dc);
   dc.DestroyClippingRegion();
-  sendDrawForegroundEvent(&dc);
+  return ownerDrew;
+}
+
+void coordSys::paintScene(wxDC& dc) {
+  const wxRasterOperationMode rasterMode = platform::drawableRasterMode(logicalFunction);
+  updateScenePicture(rasterMode);
+  const wxSize size = scenePicture.size();
+  wxMemoryDC& canvas = scenePicture.dc();
+  dc.Blit(0, 0, size.x, size.y, &canvas, 0, 0, wxCOPY);
+  // The foreground is drawn with the tools the scene left, as drawAll leaves them.
+  dc.SetPen(canvas.GetPen());
+  dc.SetBrush(canvas.GetBrush());
+  dc.SetFont(canvas.GetFont());
+  dc.SetTextForeground(canvas.GetTextForeground());
+  dc.SetTextBackground(canvas.GetTextBackground());
+}
+
+// Marks drawn onto the kept picture in the order they came give the pixels a
+// drawing of all of them in one go gives: each lands on what the ones before
+// it left, under the same clipping.
+void coordSys::updateScenePicture(wxRasterOperationMode rasterMode) {
+  wxMemoryDC& canvas = scenePicture.dc();
+  const bool newBitmap = scenePicture.fitTo(GetSize());
+  const gridSettings current = getGridSettings();
+  const coordsys::sceneState state{scenePicture.size(), getDrawSize(), rasterMode, current,
+                                   viewRect{xAxis->min, xAxis->max, yAxis->min, yAxis->max}, dataSets,
+                                   markedPoints};
+  const coordsys::sceneChange change =
+      newBitmap || !sceneKeepable ? coordsys::sceneChange::all : sceneDrawnFrom.changeTo(state);
+  if (change == coordsys::sceneChange::none) return;
+  if (change == coordsys::sceneChange::markedPointsAdded) {
+    canvas.SetLogicalFunction(rasterMode);
+    const wxSize size = getDrawSize();
+    canvas.SetClippingRegion(0, 0, std::max(size.x, 0), std::max(size.y, 0));
+    drawMarkedPointsFrom(canvas, sceneDrawnFrom.markedPointCount());
+    canvas.DestroyClippingRegion();
+    sceneDrawnFrom.takeMarkedPoints(markedPoints);
+    return;
+  }
+  canvas.SetLogicalFunction(wxCOPY);
+  canvas.SetBackground(*wxWHITE_BRUSH);
+  canvas.Clear();
+  canvas.SetLogicalFunction(rasterMode);
+  sceneKeepable = !drawScene(canvas);
+  sceneDrawnFrom = coordsys::sceneKey(state);
 }
 
 void coordSys::redraw() {
@@ -357,9 +406,12 @@ void coordSys::drawMarkerAt(wxDC& dc, wxPoint centre, int style, int size) {
   }
 }
 
-void coordSys::drawMarkedPoints(wxDC& dc) {
+void coordSys::drawMarkedPoints(wxDC& dc) { drawMarkedPointsFrom(dc, 0); }
+
+void coordSys::drawMarkedPointsFrom(wxDC& dc, std::size_t first) {
   const viewTransform view = transform();
-  for (const markedPoint& point : markedPoints) {
+  for (std::size_t i = first; i < markedPoints.size(); ++i) {
+    const markedPoint& point = markedPoints[i];
     if (!point.visible || std::isnan(point.x) || std::isnan(point.y)) continue;
     dc.SetPen(wxPen(point.colour, 1, wxPENSTYLE_SOLID));
     dc.SetBrush(wxBrush(point.colour, wxBRUSHSTYLE_SOLID));

@@ -27,9 +27,9 @@ void coordSys::sendTraceDoneEvent(int dataSetId) {
   GetEventHandler()->ProcessEvent(event);
 }
 
-void coordSys::sendDrawBackgroundEvent(wxDC* dc) {
+bool coordSys::sendDrawBackgroundEvent(wxDC* dc) {
   platform::DrawCommandEvent event(coordSysDrawBackgroundEvent, GetId(), dc);
-  GetEventHandler()->ProcessEvent(event);
+  return GetEventHandler()->ProcessEvent(event);
 }
 
 void coordSys::sendDrawForegroundEvent(wxDC* dc) {

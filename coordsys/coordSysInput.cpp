@@ -129,11 +129,11 @@ void coordSys::onPaint(wxPaintEvent&) {
   }
   // A collapsed window has nothing to show.
   if (size.x <= 0 || size.y <= 0) return;
-  wxBitmap bitmap(size.x, size.y);
-  wxMemoryDC buffer(bitmap);
-  buffer.Clear();
+  paintBuffer.fitTo(size);
+  wxMemoryDC& buffer = paintBuffer.dc();
+  paintScene(buffer);
   buffer.SetLogicalFunction(rasterMode);
-  drawAll(buffer);
+  sendDrawForegroundEvent(&buffer);
   dc.Blit(0, 0, size.x, size.y, &buffer, 0, 0, wxCOPY);
 }
 
@@ -151,8 +151,9 @@ void coordSys::paintZoomBox(wxDC& dc, wxSize size) {
     drawRectangle(dc);
     return;
   }
-  wxBitmap bitmap(area.x, area.y);
-  wxMemoryDC buffer(bitmap);
+  paintBuffer.fitTo(area);
+  wxMemoryDC& buffer = paintBuffer.dc();
+  buffer.SetLogicalFunction(wxCOPY);
   buffer.Blit(0, 0, area.x, area.y, zoomBoxDC.get(), 0, 0, wxCOPY);
   drawRectangle(buffer);
   dc.Blit(0, 0, area.x, area.y, &buffer, 0, 0, wxCOPY);

@@ -41,6 +41,8 @@ struct axisSettings {
   // Position flags: 1 below, 2 above, 4 left, 8 right.
   int tickLabelPosition = 1;
   int labelPosition = 10;
+
+  friend bool operator==(const axisSettings&, const axisSettings&) = default;
 };
 
 }  // namespace coordsys
@@ -68,4 +70,6 @@ struct gridSettings {
   bool axisVisible(coordsys::axisSide side) const {
     return (axesStyle & (side == coordsys::axisSide::x ? 1 : 2)) != 0;
   }
+
+  friend bool operator==(const gridSettings&, const gridSettings&) = default;
 };
