@@ -30,56 +30,36 @@ wxStaticText* GraphFrame::resultLabel(ResultLine line) const {
   return nullptr;
 }
 
-namespace {
-
-std::vector<int> chosenRows(const GraphFrame& frame, ResultLine line) {
-  std::vector<int> rows;
-  for (curvix::ChoiceSlot slot : curvix::resultChoices(line)) {
-    const wxChoice* choice = frame.choiceFor(slot);
-    const int selected = choice->GetSelection();
-    if (selected == wxNOT_FOUND) {
-      rows.push_back(0);
-      continue;
-    }
-    const auto* record = static_cast<const GraphListItem*>(choice->GetClientData(static_cast<unsigned>(selected)));
-    rows.push_back(record->dataSetId);
-  }
-  return rows;
-}
-
-}  // namespace
-
 void GraphFrame::noteResult(ResultLine line, int madeRow, bool area) {
-  resultSources[static_cast<std::size_t>(line)] = curvix::ResultSource{chosenRows(*this, line), madeRow, area};
+  noteChoiceSelections();
+  session.noteResult(line, madeRow, area);
 }
 
-void GraphFrame::forgetResult(ResultLine line) { resultSources[static_cast<std::size_t>(line)].reset(); }
+void GraphFrame::forgetResult(ResultLine line) { session.forgetResult(line); }
 
 void GraphFrame::dropStaleResults() {
-  std::vector<int> listed;
-  for (long row = 0; row < displayedList->GetItemCount(); ++row) listed.push_back(recordOfRow(row)->dataSetId);
-  for (std::size_t index = 0; index < curvix::resultLineCount; ++index) {
-    const auto line = static_cast<ResultLine>(index);
-    std::optional<curvix::ResultSource>& source = resultSources[index];
-    if (!source || curvix::resultHolds(*source, chosenRows(*this, line), listed)) continue;
-    source.reset();
-    resultLabel(line)->SetLabel(resultFirstTexts[index]);
-  }
+  noteChoiceSelections();
+  curvix::Outcome outcome;
+  session.dropStaleResults(outcome);
+  apply(outcome);
 }
 
+// The choice whose entry was picked is told apart by the event's object.
 void GraphFrame::onFunctionChosen(wxCommandEvent& event) {
-  dropStaleResults();
+  noteChoiceSelections();
+  const std::array<wxChoice*, 12> choices = functionChoices();
+  const auto picked = std::ranges::find(choices, event.GetEventObject());
+  if (picked == choices.end()) {
+    dropStaleResults();
+  } else {
+    const auto slot = static_cast<curvix::ChoiceSlot>(picked - choices.begin());
+    apply(session.chooseEntry(slot, (*picked)->GetSelection()));
+  }
   event.Skip();
 }
 
 long GraphFrame::repeatedRow(const wxString& label, const GraphListItem& candidate) const {
-  const std::string text = label.utf8_string();
-  for (long row = 0; row < displayedList->GetItemCount(); ++row) {
-    if (curvix::repeatsRow(displayedList->GetItemText(row).utf8_string(), *recordOfRow(row), text, candidate)) {
-      return row;
-    }
-  }
-  return -1;
+  return session.repeatedRow(label.utf8_string(), candidate);
 }
 
 void GraphFrame::selectOnlyRow(long row) {
@@ -93,8 +73,7 @@ void GraphFrame::selectOnlyRow(long row) {
 
 bool GraphFrame::recomputeBars(const GraphListItem& record) {
   const curvix::IntegralRange range{record.sum.start, record.sum.end, record.sum.intervals};
-  const auto index = static_cast<std::size_t>(ResultLine::definiteIntegral);
-  std::optional<curvix::ResultSource>& source = resultSources[index];
+  const std::optional<curvix::ResultSource>& source = session.resultSource(ResultLine::definiteIntegral);
   // The result line shows this row's sum only when it came from this row.
   const bool shown = source && source->madeRow == record.dataSetId;
   const bool area = shown && source->area;

@@ -8,34 +8,7 @@
 #include "curvix/graphFrame.h"
 #include "curvix/integrateRules.h"
 #include "curvix/samplingPlan.h"
-#include "curvix/samplingYield.h"
 #include "expression/angleMode.h"
-
-void GraphFrame::sampleFunction(int id, dataSet* curve, int plotType) {
-  samplingCancelled = false;
-  const wxSize pixels = graphView->GetClientSize();
-  const viewRect view{graphView->getVisibleXmin(), graphView->getVisibleXmax(), graphView->getVisibleYmin(),
-                      graphView->getVisibleYmax()};
-  const curvix::SamplingPlan plan =
-      curvix::samplingPlan(functionList.kind(id), plotType, view, pixels.x, pixels.y, angleMode == 1);
-  const curvix::SamplingRun run(samplingGate,
-                                [this](curvix::SamplingGate::Released held) { releaseHeldCommands(std::move(held)); });
-  switch (plan.engine) {
-    case curvix::SamplingPlan::Engine::curve:
-      functionList.computeCurve(id, plan.from, plan.to, plan.step, curve, plotType);
-      break;
-    case curvix::SamplingPlan::Engine::implicit:
-      restartSamplingYield();
-      functionList.computeImplicit(id, view.xmin, view.xmax, view.ymin, view.ymax, plan.columns, plan.rows, curve,
-                                   samplingYield);
-      break;
-    case curvix::SamplingPlan::Engine::slopeField:
-      functionList.computeSlopeField(id, view.xmin, view.xmax, view.ymin, view.ymax, plan.columns, plan.rows, curve);
-      break;
-    case curvix::SamplingPlan::Engine::none:
-      break;
-  }
-}
 
 void GraphFrame::onCoordSysChanged(wxCommandEvent&) {
   if (samplingGate.holdBackViewChange()) return;

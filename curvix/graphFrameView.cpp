@@ -18,27 +18,8 @@ void GraphFrame::onExpressionSelected(wxCommandEvent& event) {
   domainMaxText->ChangeValue(entry.hasMax ? curvix::uiText(entry.max) : wxString());
 }
 
-// A graph-file entry with a base goes on step by step: the base's trace ends,
-// the new curve is shown, its trace ends, the slide starts. Remove and Clear
-// All drop the waiting ids, and an id whose data set has gone is skipped.
-void GraphFrame::onCoordSysReady(wxCommandEvent&) {
-  if (pendingCurveId != 0) {
-    // Cleared first: a trace that ends at once comes back here for the slide.
-    const int id = std::exchange(pendingCurveId, 0);
-    if (!graphView->getDataSet(id)) return;
-    if (drawSlowly) {
-      graphView->traceDataSet(id, 0);
-    } else {
-      graphView->drawDataSetNow(id);
-    }
-    return;
-  }
-  if (pendingAnimationId != 0) {
-    const int id = std::exchange(pendingAnimationId, 0);
-    if (!graphView->getDataSet(id)) return;
-    graphView->animateCurve(id, nextColour(), pendingX, pendingY, pendingMoveBase);
-  }
-}
+// A graph-file entry with a base goes on step by step as traces end.
+void GraphFrame::onCoordSysReady(wxCommandEvent&) { apply(session.traceEnded()); }
 
 void GraphFrame::onCoordSysPropertiesApplied(wxCommandEvent&) { graphView->clearZoomHistory(); }
 

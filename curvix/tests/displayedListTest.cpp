@@ -199,10 +199,10 @@ TEST_F(DisplayedList, TheEndOfATraceSkipsWhatHasGone) {
   const int gone = frame->recordOfRow(0)->dataSetId;
   frame->graphView->removeDataSet(gone);
   const int colours = frame->colourIndex;
-  for (int GraphFrame::*pending : {&GraphFrame::pendingCurveId, &GraphFrame::pendingAnimationId}) {
-    frame->*pending = gone;
+  for (int* pending : {&frame->pendingCurveId, &frame->pendingAnimationId}) {
+    *pending = gone;
     frame->graphView->sendTraceDoneEvent(gone);
-    EXPECT_EQ(frame->*pending, 0);
+    EXPECT_EQ(*pending, 0);
     EXPECT_FALSE(frame->graphView->isTracing());
     EXPECT_FALSE(frame->graphView->animating);
   }
