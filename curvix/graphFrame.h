@@ -313,15 +313,9 @@ class GraphFrame : public wxFrame {
   // Typing goes into the expression box and replaces the entry it shows.
   void focusExpressionBox();
 
-  // The record of the entry selected in `choice`; null when none is.
-  GraphListItem* selectedRecord(const wxChoice* choice) const;
-  // A derivative or the inverse of the function chosen in `choice`, as a
-  // curve and row of its own labelled `prefix` + the function + ")".
-  void showDerivedCurve(const wxChoice* choice, int plotType, const wxString& prefix);
   void showDefiniteIntegral(bool area);
-  // Searches, then marks the point found, owned by data set `owner`, and
-  // writes it into `resultLine`; or reports the failure.
-  void markPoint(const curvix::PointQuery& query, int owner, curvix::ResultLine line);
+  // The Integrate tool's options as its fields show them.
+  curvix::IntegrateRequest integrateOptions() const;
 
   // The result lines, and what each shown result came from: a result stays
   // only while its rows are listed and its choices select what they did.
@@ -329,9 +323,7 @@ class GraphFrame : public wxFrame {
   void noteResult(curvix::ResultLine line, int madeRow = 0, bool area = false);
   void forgetResult(curvix::ResultLine line);
   void dropStaleResults();
-  // The listed row that a tool's new row would repeat, or -1; and that row
-  // made the only selected one, in place of a second copy.
-  long repeatedRow(const wxString& label, const GraphListItem& candidate) const;
+  // The row made the only selected one, in place of a second copy.
   void selectOnlyRow(long row);
   // An integral's bars and sum computed again from its row; false when they
   // can no longer be.
@@ -339,11 +331,6 @@ class GraphFrame : public wxFrame {
   std::array<wxString, curvix::resultLineCount> resultFirstTexts;
   // Set while the view-changed handler runs for a change of angle mode.
   bool angleModeSwitched = false;
-  // A typed value that is no number; the box names the tool.
-  void fieldMessage(std::string_view text, const wxString& toolCaption);
-  // A calculation that failed.
-  void failureMessage(std::string_view text);
-
   // Controls as the panels make them; the creators note which font each
   // gets, and initControls gives the fonts.
   wxStaticText* boldText(const wxString& text, wxSize size = wxDefaultSize, long style = 0);

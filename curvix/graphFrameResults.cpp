@@ -58,10 +58,6 @@ void GraphFrame::onFunctionChosen(wxCommandEvent& event) {
   event.Skip();
 }
 
-long GraphFrame::repeatedRow(const wxString& label, const GraphListItem& candidate) const {
-  return session.repeatedRow(label.utf8_string(), candidate);
-}
-
 void GraphFrame::selectOnlyRow(long row) {
   for (long other = 0; other < displayedList->GetItemCount(); ++other) {
     if (other != row) displayedList->SetItemState(other, 0, wxLIST_STATE_SELECTED);

@@ -17,6 +17,7 @@
 #include "curvix/graphFileReader.h"
 #include "curvix/graphListItem.h"
 #include "curvix/graphStore.h"
+#include "curvix/pointSearch.h"
 #include "curvix/resultRules.h"
 #include "curvix/samplingGate.h"
 #include "curvix/sessionOutcome.h"
@@ -64,6 +65,24 @@ struct PlotRequest {
   const EquationEntry* fileEntry = nullptr;
 };
 
+// The Definite Integral tool's fields and the button pressed: `area` sums |f|.
+struct DefiniteIntegralRequest {
+  std::string start;
+  std::string end;
+  std::string intervals;
+  int type = 0;
+  bool area = false;
+};
+
+// The Integrate tool's options: automatic steps follow the view, manual ones
+// come from the fields.
+struct IntegrateRequest {
+  bool automatic = true;
+  std::string stepSize;
+  std::string steps;
+  int method = 0;
+};
+
 class GraphSession {
  public:
   GraphSession(GraphStore& store, SamplingHost& host);
@@ -88,6 +107,27 @@ class GraphSession {
   Outcome clearAll();
   // A trace ended: the curve or slide that waited for it goes on.
   Outcome traceEnded();
+  // The tools that add a curve, each from the function its choice selects.
+  Outcome tangent(const std::string& xText);
+  Outcome firstDerivative();
+  Outcome secondDerivative();
+  Outcome inverse();
+  Outcome definiteIntegral(const DefiniteIntegralRequest& request);
+  // The Integrate button reads the initial point from its fields; a click
+  // starts the curve at the clicked point.
+  Outcome integrate(const std::string& x0Text, const std::string& y0Text, const IntegrateRequest& request);
+  Outcome integrate(double x0, double y0, const IntegrateRequest& request);
+
+  // The tools that find a point and mark it. The Solver's buttons take the
+  // given value from one field and the search's start from the other.
+  Outcome solveAt(double x, double y);
+  Outcome solveY(const std::string& xText, const std::string& yText);
+  Outcome solveX(const std::string& xText, const std::string& yText);
+  Outcome xIntercept(double x);
+  Outcome yIntercept(double y);
+  Outcome intersection(double x, double y);
+  Outcome optimum(double x, double y);
+
   // Another entry picked in a choice: a result that came from the function it
   // showed before goes.
   Outcome chooseEntry(ChoiceSlot slot, int entry);
@@ -145,6 +185,12 @@ class GraphSession {
                     Outcome& outcome);
   void removeChoiceEntry(ChoiceSlot slot, const GraphListItem* record, Outcome& outcome);
   std::vector<int> chosenRows(ResultLine line) const;
+  // A derivative or the inverse of the function chosen in `slot`, as a curve
+  // and row of its own labelled `prefix` + the function + ")".
+  Outcome derivedCurve(ChoiceSlot slot, int plotType, const std::string& prefix);
+  // Searches, then marks the point found, owned by data set `owner`, and
+  // writes it into `line`; or reports the failure.
+  Outcome markPoint(const PointQuery& query, int owner, ResultLine line);
 
   GraphStore& store_;
   SamplingHost& host_;
