@@ -298,9 +298,7 @@ class GraphFrame : public wxFrame {
 
   // The graph-file entry the expression box shows, or null.
   const EquationEntry* selectedFileEntry() const;
-  void replaceRuns(int dataSetId, dataSet& fresh);
   void removeRow(long row);
-  void resampleRows(curvix::RefreshCause cause);
   // Shows what a command of the session changed, in the order it changed it.
   void apply(const curvix::Outcome& outcome);
   // The choices' selections as they stand, for the session.
@@ -325,12 +323,7 @@ class GraphFrame : public wxFrame {
   void dropStaleResults();
   // The row made the only selected one, in place of a second copy.
   void selectOnlyRow(long row);
-  // An integral's bars and sum computed again from its row; false when they
-  // can no longer be.
-  bool recomputeBars(const GraphListItem& record);
   std::array<wxString, curvix::resultLineCount> resultFirstTexts;
-  // Set while the view-changed handler runs for a change of angle mode.
-  bool angleModeSwitched = false;
   // Controls as the panels make them; the creators note which font each
   // gets, and initControls gives the fonts.
   wxStaticText* boldText(const wxString& text, wxSize size = wxDefaultSize, long style = 0);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "curvix/definiteIntegralRules.h"
 #include "curvix/graphFrame.h"
 #include "curvix/uiText.h"
 
@@ -65,23 +64,4 @@ void GraphFrame::selectOnlyRow(long row) {
   displayedList->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
   displayedList->EnsureVisible(row);
-}
-
-bool GraphFrame::recomputeBars(const GraphListItem& record) {
-  const curvix::IntegralRange range{record.sum.start, record.sum.end, record.sum.intervals};
-  const std::optional<curvix::ResultSource>& source = session.resultSource(ResultLine::definiteIntegral);
-  // The result line shows this row's sum only when it came from this row.
-  const bool shown = source && source->madeRow == record.dataSetId;
-  const bool area = shown && source->area;
-  double value = 0;
-  if (functionList.definiteIntegral(record.functionId, range.start, range.end, range.intervals, &value,
-                                    record.sum.type, area) != 0) {
-    return false;
-  }
-  dataSet bars =
-      curvix::integralBars(functionList, record.functionId, range, static_cast<curvix::SumType>(record.sum.type));
-  if (bars.runs.empty()) return false;
-  replaceRuns(record.dataSetId, bars);
-  if (shown) defIntResult->SetLabel(curvix::uiText(curvix::integralResult(value, area)));
-  return true;
 }

@@ -2,11 +2,8 @@
 // that follows the end of a trace, the angle mode, copying, slow drawing, the
 // zoom commands and the graph's properties, and the mouse position.
 
-#include <utility>
-
 #include "curvix/graphFrame.h"
 #include "curvix/uiText.h"
-#include "expression/angleMode.h"
 #include "platform/numberText.h"
 
 void GraphFrame::onExpressionSelected(wxCommandEvent& event) {
@@ -27,17 +24,13 @@ void GraphFrame::onCoordSysPropertiesApplied(wxCommandEvent&) { graphView->clear
 // row is computed again in the new one, also those a new view leaves alone.
 void GraphFrame::onRadianMode(wxCommandEvent&) {
   if (heldBackWhileSampling(&GraphFrame::onRadianMode)) return;
-  angleMode = 0;
-  graphView->clearMarkedPoints();
-  angleModeSwitched = true;
+  session.switchAngleMode(0);
   graphView->sendViewChangedEvent(-1);
 }
 
 void GraphFrame::onDegreeMode(wxCommandEvent&) {
   if (heldBackWhileSampling(&GraphFrame::onDegreeMode)) return;
-  angleMode = 1;
-  graphView->clearMarkedPoints();
-  angleModeSwitched = true;
+  session.switchAngleMode(1);
   graphView->sendViewChangedEvent(-1);
 }
 

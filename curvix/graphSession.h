@@ -128,6 +128,13 @@ class GraphSession {
   Outcome intersection(double x, double y);
   Outcome optimum(double x, double y);
 
+  // The angle mode becomes `mode` (1 for degrees): the markers go, and the
+  // view change that follows computes every row again.
+  void switchAngleMode(int mode);
+  // The graph shows another region, or the angle mode changed: the rows
+  // that depend on it are computed again; bars that can no longer be go.
+  Outcome viewChanged();
+
   // Another entry picked in a choice: a result that came from the function it
   // showed before goes.
   Outcome chooseEntry(ChoiceSlot slot, int entry);
@@ -191,12 +198,18 @@ class GraphSession {
   // Searches, then marks the point found, owned by data set `owner`, and
   // writes it into `line`; or reports the failure.
   Outcome markPoint(const PointQuery& query, int owner, ResultLine line);
+  // An integral's bars and sum computed again from its row; false when they
+  // can no longer be.
+  bool recomputeBars(const GraphListItem& record, Outcome& outcome);
+  void replaceRuns(int dataSetId, dataSet& fresh);
 
   GraphStore& store_;
   SamplingHost& host_;
   std::vector<ListedRow> rows_;
   std::array<ChoiceEntries, choiceSlotCount> choices_;
   std::array<std::optional<ResultSource>, resultLineCount> resultSources_;
+  // Set from a change of angle mode until the view change it brings.
+  bool angleModeSwitched_ = false;
 };
 
 }  // namespace curvix
