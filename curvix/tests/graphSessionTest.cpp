@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
-#include "curvix/graphSession.h"
+#include "curvix/tests/sessionFixture.h"
 
 namespace {
 
@@ -19,67 +18,6 @@ using curvix::ChoiceSlot;
 using curvix::Outcome;
 using Labels = std::vector<std::string>;
 namespace step = curvix::step;
-
-// The data sets in a map, a view of 400 x 300 pixels over [-10, 10] x
-// [-10, 10] unless a test moves it, and sampling that nothing stops.
-class FakeGraph : public curvix::GraphStore, public curvix::SamplingHost {
- public:
-  int addDataSet(dataSet& set) override {
-    set.id = ++lastId;
-    sets[set.id] = set;
-    return set.id;
-  }
-  void removeDataSet(int id) override { sets.erase(id); }
-  void clearDataSets() override { sets.clear(); }
-  dataSet* findDataSet(int id) override {
-    const auto found = sets.find(id);
-    return found == sets.end() ? nullptr : &found->second;
-  }
-  void addMarker(markedPoint& point) override { markers.push_back(point); }
-  void clearMarkers() override { markers.clear(); }
-  curvix::GraphView view() const override { return shown; }
-  void stopAnimation() override { ++animationStops; }
-
-  void samplingStarts() override {}
-  bool samplingStopped() const override { return false; }
-  YieldCallback startYielding() override {
-    return [](int) { return true; };
-  }
-  void releaseHeld(curvix::SamplingGate::Released) override {}
-
-  curvix::GraphView shown{{-10, 10, -10, 10}, 400, 300};
-  std::map<int, dataSet> sets;
-  std::vector<markedPoint> markers;
-  int lastId = 0;
-  int animationStops = 0;
-};
-
-class Session : public testing::Test {
- protected:
-  Outcome plot(const std::string& text, const std::string& min = "", const std::string& max = "") {
-    return session.plot({text, min, max, nullptr});
-  }
-  Labels rowLabels() const {
-    Labels labels;
-    for (const curvix::ListedRow& row : session.rows()) labels.push_back(row.label);
-    return labels;
-  }
-  Labels entryLabels(ChoiceSlot slot) const {
-    Labels labels;
-    for (const curvix::ChoiceEntry& entry : session.choice(slot).entries) labels.push_back(entry.label);
-    return labels;
-  }
-  // The messages and status texts an outcome asks for.
-  static std::vector<std::string> said(const Outcome& outcome) {
-    std::vector<std::string> texts;
-    for (const step::Message& m : outcome.all<step::Message>()) texts.push_back(m.caption + ": " + m.text);
-    for (const step::Status& s : outcome.all<step::Status>()) texts.push_back("status: " + s.text);
-    return texts;
-  }
-
-  FakeGraph graph;
-  curvix::GraphSession session{graph, graph};
-};
 
 using enum curvix::ChoiceSlot;
 using Slots = std::vector<ChoiceSlot>;
@@ -89,14 +27,14 @@ constexpr ChoiceSlot allSlots[] = {solver, xIntercept, yIntercept, intersect1, i
 const Slots pointTools = {solver, xIntercept, yIntercept, intersect1, intersect2};
 const Slots pointToolsAndOptimum = {solver, xIntercept, yIntercept, intersect1, intersect2, optimum};
 
-bool joins(const Slots& slots, ChoiceSlot slot) { return std::ranges::find(slots, slot) != slots.end(); }
+bool joins(const Slots &slots, ChoiceSlot slot) { return std::ranges::find(slots, slot) != slots.end(); }
 
 TEST_F(Session, EachKindGetsItsRowColourAndChoices) {
   const struct {
-    const char* text;
-    const char* min;
-    const char* max;
-    const char* label;
+    const char *text;
+    const char *min;
+    const char *max;
+    const char *label;
     Slots choices;
     bool selected;  // whether the choices select the new entry
     int dataSetType = 0;
@@ -114,7 +52,7 @@ TEST_F(Session, EachKindGetsItsRowColourAndChoices) {
       {"dy/dx = x + y", "", "", "dy/dx = x + y", {integrate}, true, 0, 1},
       {"dx/dt = y; dy/dt = -x", "", "", "dx/dt = y; dy/dt = -x", pointToolsAndOptimum, false, 0, 1},
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     SCOPED_TRACE(c.label);
     session.clearAll();
     session.colourIndex = 0;
@@ -122,10 +60,10 @@ TEST_F(Session, EachKindGetsItsRowColourAndChoices) {
     EXPECT_TRUE(said(outcome).empty());
     ASSERT_EQ(rowLabels(), Labels{c.label});
     EXPECT_EQ(session.rows()[0].colour, wxColour(0, 0, 255)) << "a window's first curve is blue";
-    const GraphListItem* record = session.recordOfRow(0);
+    const GraphListItem *record = session.recordOfRow(0);
     EXPECT_EQ(record->plotType, PlotFunction);
     EXPECT_EQ(record->functionId, 1);
-    const dataSet* curve = graph.findDataSet(record->dataSetId);
+    const dataSet *curve = graph.findDataSet(record->dataSetId);
     ASSERT_NE(curve, nullptr);
     EXPECT_FALSE(curve->runs.empty());
     EXPECT_EQ(curve->penColour, wxColour(0, 0, 255));
@@ -133,7 +71,7 @@ TEST_F(Session, EachKindGetsItsRowColourAndChoices) {
     EXPECT_EQ(curve->penWidth, c.penWidth);
     for (ChoiceSlot slot : allSlots) {
       SCOPED_TRACE(static_cast<int>(slot));
-      const curvix::ChoiceEntries& offered = session.choice(slot);
+      const curvix::ChoiceEntries &offered = session.choice(slot);
       if (!joins(c.choices, slot)) {
         EXPECT_TRUE(offered.entries.empty());
         continue;
@@ -148,8 +86,8 @@ TEST_F(Session, EachKindGetsItsRowColourAndChoices) {
 
 TEST_F(Session, WhatCannotBeRegisteredIsRefusedWithItsMessage) {
   const struct {
-    const char* text;
-    const char* message;
+    const char *text;
+    const char *message;
   } cases[] = {
       {"", "Parse error in expression."},
       {";;", "Parse error in expression."},
@@ -165,7 +103,7 @@ TEST_F(Session, WhatCannotBeRegisteredIsRefusedWithItsMessage) {
       {"x = t; y = ", "Parse error at position 5 in second expression."},
       {" = t; y = t", "Parse error at position 1 in expression."},
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
     const std::vector<step::Message> messages = plot(c.text).all<step::Message>();
     ASSERT_EQ(messages.size(), 1u);
@@ -197,9 +135,9 @@ TEST_F(Session, ALabelIsListedOnceWhateverItsCase) {
 // status bar, without a box; the rows already listed stay as they were.
 TEST_F(Session, APlotThatDrawsNothingKeepsNothingAndSaysWhy) {
   const struct {
-    const char* text;
-    const char* min;
-    const char* note;
+    const char *text;
+    const char *min;
+    const char *note;
   } cases[] = {
       {"y = ln(x - 20)", "", "Nothing of y = ln(x - 20) lies in this view"},
       {"x^2 + y^2 = -1", "", "Nothing of x^2 + y^2 = -1 lies in this view"},
@@ -208,7 +146,7 @@ TEST_F(Session, APlotThatDrawsNothingKeepsNothingAndSaysWhy) {
       {"r = sqrt(-1 - t)", "", "Nothing of r = sqrt(-1 - t) {0<t<2pi} lies in this view"},
   };
   plot("y = x");
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
     const int colour = session.colourIndex;
     const Outcome outcome = plot(c.text, c.min);
@@ -235,14 +173,14 @@ TEST_F(Session, AddingACurveCancelsWhatWaitedAndListsItOnTop) {
   record.functionId = 1;
   record.plotType = PlotFirstDerivative;
   Outcome outcome;
-  const GraphListItem* added = session.addCurve(curve, record, "1st deriv (y = x)", outcome);
+  const GraphListItem *added = session.addCurve(curve, record, "1st deriv (y = x)", outcome);
   EXPECT_EQ(session.pending.curveId, 0);
   EXPECT_EQ(session.pending.animationId, 0);
   EXPECT_EQ(rowLabels(), (Labels{"1st deriv (y = x)", "y = x"}));
   EXPECT_EQ(session.recordOfRow(0), added);
   EXPECT_EQ(added->plotType, PlotFirstDerivative);
   EXPECT_EQ(session.rows()[0].colour, wxColour(255, 0, 0));
-  const dataSet* shown = graph.findDataSet(added->dataSetId);
+  const dataSet *shown = graph.findDataSet(added->dataSetId);
   ASSERT_NE(shown, nullptr);
   EXPECT_NEAR(shown->runs.front().front().y, 1, 1e-9) << "the slope of y = x";
   EXPECT_EQ(session.choice(solver).entries.size(), 1u) << "a derived curve joins no choice";
@@ -252,7 +190,7 @@ TEST_F(Session, AddingACurveCancelsWhatWaitedAndListsItOnTop) {
 
 TEST_F(Session, RemoveTakesTheSelectedRowsOrTheTopOne) {
   const struct {
-    const char* what;
+    const char *what;
     std::vector<long> selected;
     Labels left;
     int solverSelection;
@@ -263,10 +201,10 @@ TEST_F(Session, RemoveTakesTheSelectedRowsOrTheTopOne) {
       {"every row", {0, 1, 2}, {}, -1},
       {"a row that is not listed counts as none", {7}, {"y = 2x", "y = x"}, 1},
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     session.clearAll();
-    for (const char* text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
+    for (const char *text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
     const Outcome outcome = session.remove(c.selected);
     EXPECT_EQ(rowLabels(), c.left);
     EXPECT_EQ(graph.sets.size(), c.left.size());
@@ -281,16 +219,16 @@ TEST_F(Session, RemoveTakesTheSelectedRowsOrTheTopOne) {
 // The window deletes its rows as the outcome says, one after the other: each
 // index counts the rows left by the deletions before it.
 TEST_F(Session, RemovedRowsAreNamedAsTheListStandsAtEachDeletion) {
-  for (const char* text : {"y = x", "y = 2x", "y = 3x", "y = 4x"}) plot(text);
+  for (const char *text : {"y = x", "y = 2x", "y = 3x", "y = 4x"}) plot(text);
   const Outcome outcome = session.remove({1, 3});
   std::vector<long> deleted;
-  for (const step::DeleteRow& d : outcome.all<step::DeleteRow>()) deleted.push_back(d.row);
+  for (const step::DeleteRow &d : outcome.all<step::DeleteRow>()) deleted.push_back(d.row);
   EXPECT_EQ(deleted, (std::vector<long>{1, 2}));
   EXPECT_EQ(rowLabels(), (Labels{"y = 4x", "y = 2x"}));
 }
 
 TEST_F(Session, RemovingTheSelectedEntryPassesItsSelectionOn) {
-  for (const char* text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
+  for (const char *text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
   session.chooseEntry(solver, 1);
   session.remove({1});
   EXPECT_EQ(entryLabels(solver), (Labels{"y = x", "y = 3x"}));
@@ -306,12 +244,12 @@ TEST_F(Session, RemovingTheSelectedEntryPassesItsSelectionOn) {
 // entry goes with its own row.
 TEST_F(Session, AnEntryGoesWithItsOwnRowWhenTwoRowsShareALabel) {
   plot("y = x");
-  const GraphListItem* first = session.recordOfRow(0);
+  const GraphListItem *first = session.recordOfRow(0);
   dataSet copy = *graph.findDataSet(first->dataSetId);
   GraphListItem again = *first;
   again.dataSetId = graph.addDataSet(copy);
   Outcome outcome;
-  GraphListItem* second = session.insertRow("y = x", again, wxColour(0, 0, 0), outcome);
+  GraphListItem *second = session.insertRow("y = x", again, wxColour(0, 0, 0), outcome);
   curvix::ChoiceOffer everywhere{Slots(std::begin(allSlots), std::end(allSlots)), curvix::NewEntrySelection::none};
   session.offerToChoices(second, "y = x", everywhere, outcome);
   session.remove({0});
@@ -339,7 +277,7 @@ TEST_F(Session, ADerivedRowOutlivesItsFunctionsRow) {
   EXPECT_EQ(session.functionList.count(), 1) << "the derivative still needs its function";
   graph.shown.region = {-10, 10, -20, 20};
   session.viewChanged();
-  const dataSet* shown = graph.findDataSet(session.recordOfRow(0)->dataSetId);
+  const dataSet *shown = graph.findDataSet(session.recordOfRow(0)->dataSetId);
   EXPECT_NEAR(shown->runs.front().front().y, -20, 1e-6) << "2x sampled from x = -10";
 }
 
