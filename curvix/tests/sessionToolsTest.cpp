@@ -1,5 +1,5 @@
-// The session's tools that add a curve: what each adds from the fields it is
-// given, and how it refuses what it cannot take.
+// The session's tools: what each adds or finds from the fields it is given,
+// and how it refuses what it cannot take.
 
 #include <optional>
 #include <string>
@@ -177,6 +177,53 @@ TEST_F(Session, RefusedIntegrateFieldsAddNothing) {
     } else {
       EXPECT_TRUE(outcome.all<step::Message>().empty());
       EXPECT_EQ(session.rows().size(), rows + 1);
+    }
+  }
+}
+
+TEST_F(Session, TheSolverFieldsTakeANumberToSolveForAndAnyGuess) {
+  plot("x = y^2");
+  const struct {
+    bool solveY;
+    const char* x;
+    const char* y;
+    const char* result;
+    const char* message;  // a field message; "Error" boxes are failures
+  } cases[] = {
+      {true, "4", "1", "Solution at [4, 2]", nullptr},
+      {true, "4", "-1", "Solution at [4, -2]", nullptr},
+      {true, " 4", "-1abc", "Solution at [4, -2]", nullptr},
+      {true, "4", "", "Solution at [4, 2]", nullptr},  // from 0, where the slope is 0, then from 0.1
+      {true, "", "1", nullptr, "Value of x must be a number"},
+      {true, "4 ", "1", nullptr, "Value of x must be a number"},
+      {true, "inf", "1", nullptr, "Value of x must be a number"},
+      {true, "1e400", "1", "Solution at [x, y]", "Could not find a solution"},
+      {true, "-4", "1", "Solution at [x, y]", "Could not find a solution"},
+      {true, "4", "1e400", "Solution at [x, y]", "Could not find a solution"},
+      {false, "abc", " 3", "Solution at [9, 3]", nullptr},
+      {false, "", "2", "Solution at [4, 2]", nullptr},
+      {false, "7", "3e-9", "Solution at [0, 3e-09]", nullptr},  // the found x is 9e-18
+      {false, "0", "2 ", nullptr, "Value of y must be a number"},
+      {false, "0", "1e400", "Solution at [x, y]", "Could not find a solution"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.solveY ? "Solve Y" : "Solve X") << " with \"" << c.x << "\", \"" << c.y
+                                    << '"');
+    const std::size_t before = graph.markers.size();
+    const curvix::Outcome outcome = c.solveY ? session.solveY(c.x, c.y) : session.solveX(c.x, c.y);
+    EXPECT_EQ(resultText(outcome, curvix::ResultLine::solver),
+              c.result ? std::optional<std::string>(c.result) : std::nullopt);
+    if (!c.message) {
+      EXPECT_TRUE(outcome.all<step::Message>().empty());
+      ASSERT_EQ(graph.markers.size(), before + 1);
+      EXPECT_EQ(graph.markers.back().label, "solution");
+      EXPECT_EQ(graph.markers.back().ownerDataSetId, session.recordOfRow(0)->dataSetId);
+    } else if (c.result) {
+      expectFailure(outcome, c.message);
+      EXPECT_EQ(graph.markers.size(), before);
+    } else {
+      expectFieldMessage(outcome, c.message, "Solver Tool");
+      EXPECT_EQ(graph.markers.size(), before);
     }
   }
 }
