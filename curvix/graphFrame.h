@@ -3,7 +3,8 @@
 // Curvix's main window: menus, tool bar and status bar, the expression row
 // over the graph view, and a side column with the displayed-functions list,
 // the Instructions block and the eleven tool panels, one shown at a time.
-// Its members form the record that every command of the program works on.
+// The document lives in its session: a handler reads the fields, makes one
+// call of the session and shows the outcome.
 
 #include <array>
 #include <cstddef>
@@ -298,7 +299,6 @@ class GraphFrame : public wxFrame {
 
   // The graph-file entry the expression box shows, or null.
   const EquationEntry* selectedFileEntry() const;
-  void removeRow(long row);
   // Shows what a command of the session changed, in the order it changed it.
   void apply(const curvix::Outcome& outcome);
   // The choices' selections as they stand, for the session.
@@ -315,11 +315,9 @@ class GraphFrame : public wxFrame {
   // The Integrate tool's options as its fields show them.
   curvix::IntegrateRequest integrateOptions() const;
 
-  // The result lines, and what each shown result came from: a result stays
-  // only while its rows are listed and its choices select what they did.
+  // The tools' result lines, and the texts their panels start with, to which
+  // a result that no longer holds goes back.
   wxStaticText* resultLabel(curvix::ResultLine line) const;
-  void noteResult(curvix::ResultLine line, int madeRow = 0, bool area = false);
-  void forgetResult(curvix::ResultLine line);
   void dropStaleResults();
   // The row made the only selected one, in place of a second copy.
   void selectOnlyRow(long row);

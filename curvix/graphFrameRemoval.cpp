@@ -18,12 +18,6 @@ void GraphFrame::onRemove(wxCommandEvent&) {
   apply(session.remove(std::move(selected)));
 }
 
-void GraphFrame::removeRow(long row) {
-  curvix::Outcome outcome;
-  session.removeRow(row, outcome);
-  apply(outcome);
-}
-
 void GraphFrame::onClearAll(wxCommandEvent&) {
   expressionBox->SetFocus();
   if (heldBackWhileSampling(&GraphFrame::onClearAll)) return;

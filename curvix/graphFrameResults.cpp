@@ -1,11 +1,9 @@
-// Keeping the tools' result lines and rows in step with what the window
-// shows: a result goes with the rows it came from and when its choice moves
-// to another function, and a tool does not list the same curve twice.
+// The tools' result lines on the window's side, an entry picked in a
+// function choice, and a row made the only selected one.
 
 #include <algorithm>
 
 #include "curvix/graphFrame.h"
-#include "curvix/uiText.h"
 
 using curvix::ResultLine;
 
@@ -28,13 +26,6 @@ wxStaticText* GraphFrame::resultLabel(ResultLine line) const {
   }
   return nullptr;
 }
-
-void GraphFrame::noteResult(ResultLine line, int madeRow, bool area) {
-  noteChoiceSelections();
-  session.noteResult(line, madeRow, area);
-}
-
-void GraphFrame::forgetResult(ResultLine line) { session.forgetResult(line); }
 
 void GraphFrame::dropStaleResults() {
   noteChoiceSelections();
