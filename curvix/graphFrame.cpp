@@ -1,5 +1,7 @@
 #include "curvix/graphFrame.h"
 
+#include <utility>
+
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
 
@@ -12,11 +14,14 @@
 GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFilePath, const wxPoint& pos,
                        const wxSize& size, long style)
     : wxFrame(parent, id, graphFilePath, pos, size, style),
+      viewHost([this](curvix::SamplingGate::Released held) { releaseHeldCommands(std::move(held)); }),
+      session(viewHost, viewHost),
       fileMode(graphFilePath.length() >= shortestGraphFilePath) {
   mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
   createMenus();
   createBars();
   createMainControls(!fileMode);
+  viewHost.graphView = graphView;
   createToolPanels();
   curvix::forEachPanelControl([this](const curvix::PanelControl& control) {
     if (control.resultLine) {

@@ -3,7 +3,8 @@
 // Curvix's main window: menus, tool bar and status bar, the expression row
 // over the graph view, and a side column with the displayed-functions list,
 // the Instructions block and the eleven tool panels, one shown at a time.
-// Its members form the record that every command of the program works on.
+// The document lives in its session: a handler reads the fields, makes one
+// call of the session and shows the outcome.
 
 #include <array>
 #include <cstddef>
@@ -32,6 +33,8 @@
 #include "curvix/graphCoordSys.h"
 #include "curvix/graphFileReader.h"
 #include "curvix/graphListItem.h"
+#include "curvix/graphSession.h"
+#include "curvix/graphViewHost.h"
 #include "curvix/listCtrlWithTips.h"
 #include "curvix/pointSearch.h"
 #include "curvix/resultRules.h"
@@ -112,9 +115,6 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   // The row whose label equals `label` when letter case is ignored, or -1.
   long findRow(const wxString& label) const;
   GraphListItem* recordOfRow(long row) const;
-  // Deletes the entry of `record` from `choice`, keeping a selection
-  // whenever an entry is left (curvix::selectionAfterRemoval).
-  void removeChoiceItem(wxChoice* choice, const GraphListItem* record);
 
   // While a long plot yields to the toolkit, a command that would change the
   // functions, rows, data sets or view waits until the plot has returned:
@@ -157,25 +157,30 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   // tools, Clear, Graph Properties and Exit. Reads only the event's id.
   void onMenu(wxCommandEvent& event);
 
-  int pendingCurveId = 0;
-  int pendingAnimationId = 0;
-  bool pendingMoveBase = false;
-  double pendingX = 0.0;
-  double pendingY = 0.0;
+  // The window's side of the session, and the session: the document every
+  // command works on. The names below refer into it, so they come after.
+  GraphViewHost viewHost;
+  curvix::GraphSession session;
+
+  int& pendingCurveId = session.pending.curveId;
+  int& pendingAnimationId = session.pending.animationId;
+  bool& pendingMoveBase = session.pending.moveBase;
+  double& pendingX = session.pending.x;
+  double& pendingY = session.pending.y;
   GraphFileReader fileReader;
   bool fileMode = false;
-  FunctionList functionList;
-  curvix::ListRecords listRecords;  // the records of the list's rows
-  curvix::SamplingGate samplingGate;
-  int colourIndex = 0;
-  int animationMethod = 0;
-  bool drawSlowly = true;
+  FunctionList& functionList = session.functionList;
+  curvix::ListRecords& listRecords = session.records;  // the records of the list's rows
+  curvix::SamplingGate& samplingGate = session.samplingGate;
+  int& colourIndex = session.colourIndex;
+  int& animationMethod = session.animationMethod;
+  bool& drawSlowly = session.drawSlowly;
   // The last five colours of the curve-colour cycle.
-  wxColour colourPurple;
-  wxColour colourCoral;
-  wxColour colourNavy;
-  wxColour colourSeaGreen;
-  wxColour colourMagenta;
+  wxColour& colourPurple = session.namedColours.purple;
+  wxColour& colourCoral = session.namedColours.coral;
+  wxColour& colourNavy = session.namedColours.navy;
+  wxColour& colourSeaGreen = session.namedColours.seaGreen;
+  wxColour& colourMagenta = session.namedColours.magenta;
   wxMenuBar* menuBar = nullptr;
   wxStatusBar* statusBar = nullptr;
   wxToolBar* toolBar = nullptr;
@@ -302,24 +307,12 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   void selectTool(const curvix::MenuCommand& command);
   std::size_t shownTool() const;
 
-  // Registers the first one or two equations of `text`: the new function's
-  // id, or the failure code (0 when the text holds no equation) with the
-  // position its message names. A side left empty is refused here, as a
-  // parse error of its equation.
-  struct Registration {
-    int result = 0;
-    int errorPosition = 0;
-  };
-  Registration registerEquations(const std::string& text);
   // The graph-file entry the expression box shows, or null.
   const EquationEntry* selectedFileEntry() const;
-  // A new curve of the Plot command: repainted with the whole graph, traced
-  // with `traceMode` or drawn at once.
-  void showPlotted(int dataSetId, int kind, int traceMode);
-  void plotWithBase(const EquationEntry& entry, int kind, int dataSetId);
-  void replaceRuns(int dataSetId, dataSet& fresh);
-  void removeRow(long row);
-  void resampleRows(curvix::RefreshCause cause);
+  // Shows what a command of the session changed, in the order it changed it.
+  void apply(const curvix::Outcome& outcome);
+  // The choices' selections as they stand, for the session.
+  void noteChoiceSelections();
   void releaseHeldCommands(curvix::SamplingGate::Released released);
   void applyGraphFile(const wxString& path);
   void fillExpressionBox();
@@ -328,38 +321,17 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   // Typing goes into the expression box and replaces the entry it shows.
   void focusExpressionBox();
 
-  // The record of the entry selected in `choice`; null when none is.
-  GraphListItem* selectedRecord(const wxChoice* choice) const;
-  // A derivative or the inverse of the function chosen in `choice`, as a
-  // curve and row of its own labelled `prefix` + the function + ")".
-  void showDerivedCurve(const wxChoice* choice, int plotType, const wxString& prefix);
   void showDefiniteIntegral(bool area);
-  // Searches, then marks the point found, owned by data set `owner`, and
-  // writes it into `resultLine`; or reports the failure.
-  void markPoint(const curvix::PointQuery& query, int owner, curvix::ResultLine line);
+  // The Integrate tool's options as its fields show them.
+  curvix::IntegrateRequest integrateOptions() const;
 
-  // The result lines, and what each shown result came from: a result stays
-  // only while its rows are listed and its choices select what they did.
+  // The tools' result lines, and the texts their panels start with, to which
+  // a result that no longer holds goes back.
   wxStaticText* resultLabel(curvix::ResultLine line) const;
-  void noteResult(curvix::ResultLine line, int madeRow = 0, bool area = false);
-  void forgetResult(curvix::ResultLine line);
   void dropStaleResults();
-  // The listed row that a tool's new row would repeat, or -1; and that row
-  // made the only selected one, in place of a second copy.
-  long repeatedRow(const wxString& label, const GraphListItem& candidate) const;
+  // The row made the only selected one, in place of a second copy.
   void selectOnlyRow(long row);
-  // An integral's bars and sum computed again from its row; false when they
-  // can no longer be.
-  bool recomputeBars(const GraphListItem& record);
-  std::array<std::optional<curvix::ResultSource>, curvix::resultLineCount> resultSources;
   std::array<wxString, curvix::resultLineCount> resultFirstTexts;
-  // Set while the view-changed handler runs for a change of angle mode.
-  bool angleModeSwitched = false;
-  // A typed value that is no number; the box names the tool.
-  void fieldMessage(std::string_view text, const wxString& toolCaption);
-  // A calculation that failed.
-  void failureMessage(std::string_view text);
-
   // Controls as the panels make them; the creators note which font each
   // gets, and initControls gives the fonts.
   wxStaticText* boldText(const wxString& text, wxSize size = wxDefaultSize, long style = 0);

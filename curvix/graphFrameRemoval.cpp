@@ -1,54 +1,27 @@
 // Taking displayed functions away: Remove, Clear All and closing the window.
 // The rows, their records, the data sets and the choice entries go together.
 
+#include <utility>
+#include <vector>
+
 #include "curvix/graphFrame.h"
 #include "curvix/samplingYield.h"
 
 void GraphFrame::onRemove(wxCommandEvent&) {
   expressionBox->SetFocus();
   if (heldBackWhileSampling(&GraphFrame::onRemove)) return;
-  // Removing a data set ends a running trace, whose end would otherwise show
-  // the waiting curve or slide, perhaps one about to be removed.
-  pendingCurveId = 0;
-  pendingAnimationId = 0;
-  if (displayedList->GetItemCount() == 0) return;
-  // Asked row by row: this toolkit's count of selected rows can lag behind
-  // a deletion.
-  const auto firstSelected = [this] { return displayedList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); };
-  if (firstSelected() < 0) {
-    removeRow(0);
-  } else {
-    for (long row; (row = firstSelected()) >= 0;) removeRow(row);
+  std::vector<long> selected;
+  for (long row = -1; (row = displayedList->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) >= 0;) {
+    selected.push_back(row);
   }
-  // Rows derived from a removed function still use it, so functions go only
-  // with the last row.
-  if (displayedList->GetItemCount() == 0) functionList.clear();
-  dropStaleResults();
-  graphView->stopAnimation();
-  graphView->Refresh(true);
-}
-
-void GraphFrame::removeRow(long row) {
-  const GraphListItem* record = recordOfRow(row);
-  graphView->removeDataSet(record->dataSetId);
-  for (wxChoice* choice : functionChoices()) removeChoiceItem(choice, record);
-  displayedList->DeleteItem(row);
-  listRecords.release(record);
+  noteChoiceSelections();
+  apply(session.remove(std::move(selected)));
 }
 
 void GraphFrame::onClearAll(wxCommandEvent&) {
   expressionBox->SetFocus();
   if (heldBackWhileSampling(&GraphFrame::onClearAll)) return;
-  pendingCurveId = 0;
-  pendingAnimationId = 0;
-  for (wxChoice* choice : functionChoices()) choice->Clear();
-  displayedList->DeleteAllItems();
-  listRecords.clear();
-  functionList.clear();
-  graphView->clearDataSets();
-  dropStaleResults();
-  graphView->stopAnimation();
-  graphView->Refresh(true);
+  apply(session.clearAll());
 }
 
 // The window never goes while a plot runs in its handlers: the plot stops,

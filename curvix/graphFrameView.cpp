@@ -2,11 +2,8 @@
 // that follows the end of a trace, the angle mode, copying, slow drawing, the
 // zoom commands and the graph's properties, and the mouse position.
 
-#include <utility>
-
 #include "curvix/graphFrame.h"
 #include "curvix/uiText.h"
-#include "expression/angleMode.h"
 #include "platform/numberText.h"
 
 void GraphFrame::onExpressionSelected(wxCommandEvent& event) {
@@ -18,27 +15,8 @@ void GraphFrame::onExpressionSelected(wxCommandEvent& event) {
   domainMaxText->ChangeValue(entry.hasMax ? curvix::uiText(entry.max) : wxString());
 }
 
-// A graph-file entry with a base goes on step by step: the base's trace ends,
-// the new curve is shown, its trace ends, the slide starts. Remove and Clear
-// All drop the waiting ids, and an id whose data set has gone is skipped.
-void GraphFrame::onCoordSysReady(wxCommandEvent&) {
-  if (pendingCurveId != 0) {
-    // Cleared first: a trace that ends at once comes back here for the slide.
-    const int id = std::exchange(pendingCurveId, 0);
-    if (!graphView->getDataSet(id)) return;
-    if (drawSlowly) {
-      graphView->traceDataSet(id, 0);
-    } else {
-      graphView->drawDataSetNow(id);
-    }
-    return;
-  }
-  if (pendingAnimationId != 0) {
-    const int id = std::exchange(pendingAnimationId, 0);
-    if (!graphView->getDataSet(id)) return;
-    graphView->animateCurve(id, nextColour(), pendingX, pendingY, pendingMoveBase);
-  }
-}
+// A graph-file entry with a base goes on step by step as traces end.
+void GraphFrame::onCoordSysReady(wxCommandEvent&) { apply(session.traceEnded()); }
 
 void GraphFrame::onCoordSysPropertiesApplied(wxCommandEvent&) { graphView->clearZoomHistory(); }
 
@@ -46,17 +24,13 @@ void GraphFrame::onCoordSysPropertiesApplied(wxCommandEvent&) { graphView->clear
 // row is computed again in the new one, also those a new view leaves alone.
 void GraphFrame::onRadianMode(wxCommandEvent&) {
   if (heldBackWhileSampling(&GraphFrame::onRadianMode)) return;
-  angleMode = 0;
-  graphView->clearMarkedPoints();
-  angleModeSwitched = true;
+  session.switchAngleMode(0);
   graphView->sendViewChangedEvent(-1);
 }
 
 void GraphFrame::onDegreeMode(wxCommandEvent&) {
   if (heldBackWhileSampling(&GraphFrame::onDegreeMode)) return;
-  angleMode = 1;
-  graphView->clearMarkedPoints();
-  angleModeSwitched = true;
+  session.switchAngleMode(1);
   graphView->sendViewChangedEvent(-1);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include <wx/image.h>
 #include <wx/string.h>
 #include <wx/toplevel.h>
 
@@ -26,6 +27,10 @@ void flushEvents();
 // written. The window is drawn offscreen, so other windows on the display
 // never show in it.
 bool saveWindowPicture(wxTopLevelWindow& window, const wxString& path);
+
+// What the window's own paint shows in its client area, drawn offscreen like
+// saveWindowPicture; an invalid image when it could not be drawn.
+wxImage drawnClientImage(wxWindow& window);
 
 // While alive, every message box of the programs is recorded instead of shown
 // and answered with `answer`.

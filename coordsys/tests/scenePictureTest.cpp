@@ -141,9 +141,12 @@ TEST(ScenePictureOnScreen, PaintShowsTheFreshDrawing) {
   ASSERT_TRUE(waitForPaint(view));
   const wxSize size = view.GetClientSize();
   const wxImage expected = renderToImage(view, size, [&](wxDC& dc) { view.drawAll(dc); });
+  // Drawn offscreen: windows of other programs on the display never cover it.
+  const wxImage painted = wxtest::drawnClientImage(view);
+  ASSERT_TRUE(painted.IsOk());
   // The theme rounds the corners of the sunken border over the picture.
   const wxRect inside(4, 4, size.x - 8, size.y - 8);
-  EXPECT_EQ(differences(expected.GetSubImage(inside), screenshot(view).GetSubImage(inside)), "");
+  EXPECT_EQ(differences(expected.GetSubImage(inside), painted.GetSubImage(inside)), "");
 }
 
 }  // namespace

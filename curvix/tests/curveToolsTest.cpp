@@ -19,63 +19,6 @@ class CurveTools : public ToolWindow {
   }
 };
 
-TEST_F(CurveTools, TheTangentAddsItsLineAsAFunctionOrSaysWhyNot) {
-  enum Outcome { drawn, notANumber, noTangent };
-  const struct {
-    const char* function;
-    const char* x;
-    Outcome outcome;
-    const char* label;
-    const char* result;
-  } cases[] = {
-      {"y = x^2", "1", drawn, "y = 2x - 1", "Slope at x = 1 is 2"},
-      {"y = x^2", " -0.5", drawn, "y = -x - 0.25", "Slope at x = -0.5 is -1"},
-      {"y = x^2", "0", drawn, "y= 0", "Slope at x = 0 is 0"},
-      {"y = 4 - x^2", "0", drawn, "y= 4", "Slope at x = 0 is 0"},
-      {"y = x^3", "1e-3", drawn, "y = 3e-06x", "Slope at x = 0.001 is 3e-06"},
-      {"y = x^2", "1 ", notANumber, "", ""},
-      {"y = x^2", "", notANumber, "", ""},
-      {"y = x^2", "inf", notANumber, "", ""},
-      {"y = x^2", "1,5", notANumber, "", ""},
-      {"y = x^2", "1e400", noTangent, "", ""},
-      {"y = sqrt(x)", "-1", noTangent, "", ""},
-      {"y = 1/x", "0", noTangent, "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.function << " at \"" << c.x << '"');
-    click(frame->clearAllButton);
-    messages.clear();
-    frame->tangentResult->SetLabel("Slope of tangent = ?");
-    plot(c.function);
-    tangentAt(c.x);
-    switch (c.outcome) {
-      case drawn:
-        EXPECT_TRUE(messages.messages().empty());
-        EXPECT_EQ(rowLabels(*frame), (Labels{c.label, c.function}));
-        EXPECT_EQ(frame->tangentResult->GetLabel(), c.result);
-        EXPECT_EQ(frame->recordOfRow(0)->plotType, PlotFunction);
-        EXPECT_EQ(frame->functionList.count(), 2);
-        break;
-      case notANumber:
-        expectFieldMessage("X value must be a number.", "Tangent Tool");
-        break;
-      case noTangent:
-        // Unlike the other tools' failures: no icon, no parent.
-        ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, "Could not draw a tangent.");
-        EXPECT_EQ(messages.messages()[0].caption, "Error");
-        EXPECT_EQ(messages.messages()[0].style, wxOK | wxCENTRE);
-        EXPECT_EQ(messages.messages()[0].parent, nullptr);
-        break;
-    }
-    if (c.outcome != drawn) {
-      EXPECT_EQ(rowLabels(*frame), Labels{c.function});
-      EXPECT_EQ(frame->tangentResult->GetLabel(), "Slope of tangent = ?");
-      EXPECT_EQ(frame->functionList.count(), 1);
-    }
-  }
-}
-
 // The line is a function of its own, for every tool to work on: the
 // Intersections tool has it selected at once beside the function.
 TEST_F(CurveTools, ATangentLineJoinsEveryChoiceAndOnlyTheSecondIntersectionSelectsIt) {

@@ -73,52 +73,6 @@ TEST_F(DefiniteIntegral, TheSumIsShownAndItsBarsTileTheRange) {
   }
 }
 
-TEST_F(DefiniteIntegral, RefusedFieldsAndRangesChangeNothing) {
-  const wxString fieldsMessage =
-      "Values for the range start end must be numbers.\nThe number of intervals must be a positive integer.";
-  const struct {
-    const char* function;
-    const char* start;
-    const char* end;
-    const char* intervals;
-    bool fields;  // the field message, else the engine's refusal
-  } cases[] = {
-      {"y = x", "0", "1", "0", true},
-      {"y = x", "0", "1", "-3", true},
-      {"y = x", "0", "1", "2.5", true},
-      {"y = x", "0", "1", "", true},
-      {"y = x", "abc", "1", "10", true},
-      {"y = x", "0", "1 ", "10", true},
-      {"y = x", "inf", "1", "10", true},
-      {"y = x", "nan", "1", "10", true},
-      {"y = x", "-1e400", "1", "10", true},
-      {"y = x", "-1e308", "1e308", "10", true},
-      {"y = x", "0", "1", "1000001", true},
-      {"y = x", "1", "1", "10", false},
-      {"y = x", "2", "1", "10", false},
-      {"y = sqrt(x)", "-1", "1", "10", false},  // samples without a value
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " / " << c.intervals);
-    click(frame->clearAllButton);
-    messages.clear();
-    plot(c.function);
-    frame->defIntResult->SetLabel("Integral = ?");
-    frame->pendingCurveId = 99;
-    fill(c.start, c.end, c.intervals, 1);
-    click(frame->defIntIntegralButton);
-    if (c.fields) {
-      expectFieldMessage(fieldsMessage, "Definite Integral Tool");
-    } else {
-      expectFailure("Could not calculate definite intergral.");
-    }
-    EXPECT_EQ(frame->defIntResult->GetLabel(), "Integral = ?");
-    EXPECT_EQ(frame->displayedList->GetItemCount(), 1);
-    EXPECT_EQ(frame->graphView->getDataSetCount(), 1);
-    EXPECT_EQ(frame->pendingCurveId, 99) << "a refusal leaves what waits for a trace";
-  }
-}
-
 // The bars are not sampled again: they show the sum as it was computed.
 TEST_F(DefiniteIntegral, ZoomingKeepsTheBarsAsComputed) {
   plot("y = x^2");

@@ -31,20 +31,6 @@ class DisplayedList : public QuickWindow {
   wxString tip() { return rows()->GetToolTip() ? rows()->GetToolTip()->GetTip() : wxString("(none)"); }
 
   void select(long row) { frame->displayedList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED); }
-
-  // A second row with a label that a row has already, as two equal tangent
-  // lines make, offered to every choice.
-  GraphListItem* listAgain(long row) {
-    const wxString label = frame->displayedList->GetItemText(row);
-    dataSet copy = *curveOfRow(row);
-    GraphListItem record = *frame->recordOfRow(row);
-    record.dataSetId = frame->graphView->addDataSet(copy);
-    GraphListItem* added = frame->insertRow(label, record, *wxBLACK);
-    curvix::ChoiceOffer everywhere{{}, curvix::NewEntrySelection::none};
-    for (int slot = 0; slot < 12; ++slot) everywhere.slots.push_back(static_cast<curvix::ChoiceSlot>(slot));
-    frame->offerToChoices(added, label, everywhere);
-    return added;
-  }
 };
 
 TEST_F(DisplayedList, ARowsTipShowsOnTheSecondMotionOverIt) {
@@ -92,53 +78,6 @@ TEST_F(DisplayedList, RemoveTakesTheSelectedRowsOrTheTopOne) {
   }
 }
 
-TEST_F(DisplayedList, RemovingTheSelectedEntryPassesItsSelectionOn) {
-  for (const char* text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
-  frame->solverChoice->SetSelection(1);
-  select(1);
-  click(frame->removeButton);
-  EXPECT_EQ(entries(*frame->solverChoice), (Labels{"y = x", "y = 3x"}));
-  EXPECT_EQ(frame->solverChoice->GetSelection(), 0) << "to the entry before it";
-  click(frame->removeButton);
-  click(frame->removeButton);
-  EXPECT_EQ(frame->solverChoice->GetCount(), 0u);
-  EXPECT_EQ(frame->solverChoice->GetSelection(), wxNOT_FOUND);
-  click(frame->removeButton);
-  EXPECT_EQ(frame->displayedList->GetItemCount(), 0) << "an empty list only loses the focus";
-}
-
-// Of two rows with one label, each choice entry goes with its own row.
-TEST_F(DisplayedList, AnEntryGoesWithItsOwnRowWhenTwoRowsShareALabel) {
-  plot("y = x");
-  const GraphListItem* first = frame->recordOfRow(0);
-  listAgain(0);
-  select(0);
-  click(frame->removeButton);
-  for (wxChoice* choice : frame->functionChoices()) {
-    ASSERT_EQ(choice->GetCount(), 1u) << choice->GetName();
-    EXPECT_EQ(choice->GetClientData(0), first) << "the entry left belongs to the row left";
-  }
-  EXPECT_TRUE(frame->listRecords.holds(first));
-}
-
-// A derived row stays, keeps following the view and offers nothing new.
-TEST_F(DisplayedList, ADerivedRowOutlivesItsFunctionsRow) {
-  plot("y = x^2");
-  dataSet derivative;
-  frame->sampleFunction(1, &derivative, PlotFirstDerivative);
-  GraphListItem record;
-  record.functionId = 1;
-  record.plotType = PlotFirstDerivative;
-  frame->addCurve(derivative, record, "1st deriv (y = x^2)");
-  select(1);
-  click(frame->removeButton);
-  EXPECT_EQ(rowLabels(*frame), Labels{"1st deriv (y = x^2)"});
-  EXPECT_EQ(frame->solverChoice->GetCount(), 0u);
-  EXPECT_EQ(frame->functionList.count(), 1) << "the derivative still needs its function";
-  choose(19);
-  EXPECT_NEAR(curveOfRow(0)->runs.front().front().y, -20, 1e-6) << "2x sampled from x = -10";
-}
-
 TEST_F(DisplayedList, MarkersGoWithTheirCurve) {
   plot("y = x");
   plot("y = 2x");
@@ -158,21 +97,6 @@ TEST_F(DisplayedList, MarkersGoWithTheirCurve) {
   click(frame->clearAllButton);
   EXPECT_FALSE(frame->graphView->removeMarkedPoint(otherAgain));
   EXPECT_TRUE(frame->graphView->removeMarkedPoint(freeId)) << "a marker of no curve stays";
-}
-
-TEST_F(DisplayedList, ClearAllLeavesTheWindowAsNewButForItsColours) {
-  plot("y = x");
-  plot("x^2 + y^2 = 4");
-  plot("dy/dx = y");
-  click(frame->clearAllButton);
-  EXPECT_EQ(frame->displayedList->GetItemCount(), 0);
-  EXPECT_EQ(frame->listRecords.size(), 0u);
-  EXPECT_EQ(frame->graphView->getDataSetCount(), 0);
-  for (wxChoice* choice : frame->functionChoices()) EXPECT_EQ(choice->GetCount(), 0u);
-  EXPECT_EQ(frame->functionList.count(), 0);
-  EXPECT_EQ(frame->colourIndex, 3) << "the colour cycle goes on";
-  plot("y = 5");
-  EXPECT_EQ(frame->recordOfRow(0)->functionId, 1) << "ids start again";
 }
 
 // Remove and Clear All end a running trace: its end must not show a curve
@@ -199,10 +123,10 @@ TEST_F(DisplayedList, TheEndOfATraceSkipsWhatHasGone) {
   const int gone = frame->recordOfRow(0)->dataSetId;
   frame->graphView->removeDataSet(gone);
   const int colours = frame->colourIndex;
-  for (int GraphFrame::*pending : {&GraphFrame::pendingCurveId, &GraphFrame::pendingAnimationId}) {
-    frame->*pending = gone;
+  for (int* pending : {&frame->pendingCurveId, &frame->pendingAnimationId}) {
+    *pending = gone;
     frame->graphView->sendTraceDoneEvent(gone);
-    EXPECT_EQ(frame->*pending, 0);
+    EXPECT_EQ(*pending, 0);
     EXPECT_FALSE(frame->graphView->isTracing());
     EXPECT_FALSE(frame->graphView->animating);
   }

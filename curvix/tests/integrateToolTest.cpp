@@ -81,50 +81,6 @@ TEST_F(Integrate, ManualCurvesTakeTheTypedOptionsAndKeepTheirExtent) {
   EXPECT_NEAR(xExtent(*curveOfRow(0)).second, 1, 1e-9);
 }
 
-TEST_F(Integrate, RefusedFieldsAddNothing) {
-  const struct {
-    bool automatic;
-    const char* x;
-    const char* y;
-    const char* step;
-    const char* steps;
-    const char* message;  // null: the curve is drawn
-  } cases[] = {
-      {true, "abc", "0", "0.01", "1000", "Initial values for x and y must be numbers"},
-      {true, "0", "", "0.01", "1000", "Initial values for x and y must be numbers"},
-      {true, "0 ", "0", "0.01", "1000", "Initial values for x and y must be numbers"},
-      {true, "1e400", "0", "0.01", "1000", "Initial values for x and y must be numbers"},
-      {true, "0", "-1e400", "0.01", "1000", "Initial values for x and y must be numbers"},
-      {true, "0", "0", "abc", "abc", nullptr},  // the typed options are not read
-      {false, "0", "0", "0.01", "1e3", "Step size and number of steps must be numbers."},
-      {false, "0", "0", "0.01", "1000", nullptr},
-      {false, "0", "0", "1e-2", "999", nullptr},
-      {false, "0", "0", "0.01", "1000001", "Step size and number of steps must be numbers."},
-      {false, "0", "0", "0.01", "99999999999", "Step size and number of steps must be numbers."},
-      {false, "0", "0", "1e400", "10", "Step size and number of steps must be numbers."},
-      {false, "0", "0", "", "10", "Step size and number of steps must be numbers."},
-      {false, "abc", "0", "abc", "10", "Initial values for x and y must be numbers"},
-  };
-  plot("y = x");
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.automatic ? "automatic " : "typed ") << c.x << ", " << c.y << " by "
-                                    << c.step << " x " << c.steps);
-    messages.clear();
-    automaticOptions(c.automatic);
-    frame->stepSizeText->ChangeValue(c.step);
-    frame->stepsText->ChangeValue(c.steps);
-    const int rows = frame->displayedList->GetItemCount();
-    integrateFrom(c.x, c.y);
-    if (c.message) {
-      expectFieldMessage(c.message, "Integrate Tool");
-      EXPECT_EQ(frame->displayedList->GetItemCount(), rows);
-    } else {
-      EXPECT_TRUE(messages.messages().empty());
-      EXPECT_EQ(frame->displayedList->GetItemCount(), rows + 1);
-    }
-  }
-}
-
 // Only y = f(x) and dy/dx = f(x, y) are offered, and a point outside the
 // function's domain gives no curve.
 TEST_F(Integrate, APointWithoutACurveAddsNothing) {

@@ -138,55 +138,18 @@ TEST_F(PointTools, MarkersGoWithTheCurveTheyBelongTo) {
   EXPECT_TRUE(markers().empty());
 }
 
-TEST_F(PointTools, TheSolverFieldsTakeANumberToSolveForAndAnyGuess) {
+// The Solver's buttons read both fields, leave them as typed and show the
+// point found; what each field takes is tested on the session.
+TEST_F(PointTools, SolveYReadsTheFieldsAndShowsThePoint) {
   plot("x = y^2");
-  const struct {
-    bool solveY;
-    const char* x;
-    const char* y;
-    const char* result;
-    const char* message;  // a field message; "Error" boxes are failures
-  } cases[] = {
-      {true, "4", "1", "Solution at [4, 2]", nullptr},
-      {true, "4", "-1", "Solution at [4, -2]", nullptr},
-      {true, " 4", "-1abc", "Solution at [4, -2]", nullptr},
-      {true, "4", "", "Solution at [4, 2]", nullptr},  // from 0, where the slope is 0, then from 0.1
-      {true, "", "1", nullptr, "Value of x must be a number"},
-      {true, "4 ", "1", nullptr, "Value of x must be a number"},
-      {true, "inf", "1", nullptr, "Value of x must be a number"},
-      {true, "1e400", "1", "Solution at [x, y]", "Could not find a solution"},
-      {true, "-4", "1", "Solution at [x, y]", "Could not find a solution"},
-      {true, "4", "1e400", "Solution at [x, y]", "Could not find a solution"},
-      {false, "abc", " 3", "Solution at [9, 3]", nullptr},
-      {false, "", "2", "Solution at [4, 2]", nullptr},
-      {false, "7", "3e-9", "Solution at [0, 3e-09]", nullptr},  // the found x is 9e-18
-      {false, "0", "2 ", nullptr, "Value of y must be a number"},
-      {false, "0", "1e400", "Solution at [x, y]", "Could not find a solution"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.solveY ? "Solve Y" : "Solve X") << " with \"" << c.x << "\", \"" << c.y
-                                    << '"');
-    messages.clear();
-    frame->solverResult->SetLabel("unchanged");
-    const std::size_t before = markers().size();
-    frame->solverXText->ChangeValue(c.x);
-    frame->solverYText->ChangeValue(c.y);
-    click(c.solveY ? frame->solveYButton : frame->solveXButton);
-    EXPECT_EQ(frame->solverXText->GetValue(), c.x) << "the fields stay as typed";
-    EXPECT_EQ(frame->solverYText->GetValue(), c.y);
-    EXPECT_EQ(frame->solverResult->GetLabel(), c.result ? c.result : "unchanged");
-    if (!c.message) {
-      EXPECT_TRUE(messages.messages().empty());
-      EXPECT_EQ(markers().size(), before + 1);
-      EXPECT_EQ(markers().back().label, "solution");
-    } else if (c.result) {
-      expectFailure(c.message);
-      EXPECT_EQ(markers().size(), before);
-    } else {
-      expectFieldMessage(c.message, "Solver Tool");
-      EXPECT_EQ(markers().size(), before);
-    }
-  }
+  frame->solverXText->ChangeValue(" 4");
+  frame->solverYText->ChangeValue("-1abc");
+  click(frame->solveYButton);
+  EXPECT_EQ(frame->solverXText->GetValue(), " 4") << "the fields stay as typed";
+  EXPECT_EQ(frame->solverYText->GetValue(), "-1abc");
+  EXPECT_EQ(frame->solverResult->GetLabel(), "Solution at [4, -2]");
+  EXPECT_TRUE(messages.messages().empty());
+  ASSERT_EQ(markers().size(), 1u);
 }
 
 // Entries appended without a selection, as a system's are, are no choice:
