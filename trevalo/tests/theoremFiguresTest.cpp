@@ -2,9 +2,8 @@
 // and back, its points dragged the way the view drags them, and after every
 // drag the theorem it shows checked against the geometry.
 
-#include <cmath>
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
 #include "figure/tests/fakeFigureView.h"
+#include "platform/asciiText.h"
 #include "trevalo/tests/drawnLabels.h"
 #include "trevalo/figureFolders.h"
 
@@ -673,7 +673,7 @@ const Instruction instructions[] = {
 };
 
 std::string lowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  platform::toAsciiLower(text);
   return text;
 }
 
