@@ -143,8 +143,7 @@ Outcome GraphSession::remove(std::vector<long> selectedRows) {
   std::erase_if(selectedRows,
                 [this](long row) { return row < 0 || static_cast<std::size_t>(row) >= rows_.size(); });
   std::ranges::sort(selectedRows);
-  const auto last = std::ranges::unique(selectedRows);
-  selectedRows.erase(last.begin(), last.end());
+  selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
   if (selectedRows.empty()) {
     removeRow(0, outcome);
   } else {
