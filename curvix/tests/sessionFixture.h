@@ -3,13 +3,17 @@
 // A Curvix session over a plain graph store, for headless tests of its
 // commands, and the readings those tests take of it.
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "curvix/graphSession.h"
+#include "expression/angleModeScope.h"
 
 // The data sets in a map, a view of 400 x 300 pixels over [-10, 10] x
 // [-10, 10] unless a test moves it, and sampling that nothing stops.
@@ -48,8 +52,46 @@ class FakeGraph : public curvix::GraphStore, public curvix::SamplingHost {
 class Session : public testing::Test {
  protected:
   curvix::Outcome plot(const std::string &text, const std::string &min = "", const std::string &max = "") {
-    return session.plot({text, min, max, nullptr});
+    return show(session.plot({text, min, max, nullptr}));
   }
+  // The result lines an outcome writes, taken in as the window shows them;
+  // a line put back to the text its panel started with holds none here.
+  curvix::Outcome show(curvix::Outcome outcome) {
+    for (const curvix::OutcomeStep &s : outcome.steps) {
+      if (const auto *written = std::get_if<curvix::step::ResultText>(&s)) {
+        results[static_cast<std::size_t>(written->line)] = written->text;
+      } else if (const auto *reset = std::get_if<curvix::step::ResetResult>(&s)) {
+        results[static_cast<std::size_t>(reset->line)].reset();
+      }
+    }
+    return outcome;
+  }
+  const std::optional<std::string> &result(curvix::ResultLine line) const {
+    return results[static_cast<std::size_t>(line)];
+  }
+  int entryOf(curvix::ChoiceSlot slot, const std::string &label) const {
+    const std::vector<std::string> labels = entryLabels(slot);
+    for (std::size_t entry = 0; entry < labels.size(); ++entry) {
+      if (labels[entry] == label) return static_cast<int>(entry);
+    }
+    ADD_FAILURE() << "no entry " << label;
+    return -1;
+  }
+  // The entry labelled `label` selected in `slot` as the window's choice
+  // shows it before the next command reads it: no command of its own.
+  void pick(curvix::ChoiceSlot slot, const std::string &label) {
+    std::array<int, curvix::choiceSlotCount> selections{};
+    for (std::size_t each = 0; each < curvix::choiceSlotCount; ++each)
+      selections[each] = session.choice(static_cast<curvix::ChoiceSlot>(each)).selection;
+    selections[static_cast<std::size_t>(slot)] = entryOf(slot, label);
+    session.noteSelections(selections);
+  }
+  // The entry picked as a user picks it: the choice tells the session.
+  curvix::Outcome pickAsUser(curvix::ChoiceSlot slot, const std::string &label) {
+    return show(session.chooseEntry(slot, entryOf(slot, label)));
+  }
+  // The record of the row labelled `label`.
+  GraphListItem *recordOf(const std::string &label) const { return session.recordOfRow(session.findRow(label)); }
   std::vector<std::string> rowLabels() const {
     std::vector<std::string> labels;
     for (const curvix::ListedRow &row : session.rows()) labels.push_back(row.label);
@@ -69,6 +111,9 @@ class Session : public testing::Test {
     return texts;
   }
 
+  // The commands switch the angle mode; the next test starts in radians.
+  AngleModeScope radians{0};
   FakeGraph graph;
   curvix::GraphSession session{graph, graph};
+  std::array<std::optional<std::string>, curvix::resultLineCount> results;
 };
