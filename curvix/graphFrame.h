@@ -168,7 +168,8 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   double& pendingX = session.pending.x;
   double& pendingY = session.pending.y;
   GraphFileReader fileReader;
-  bool fileMode = false;
+  // Whether the window offers a graph file's entries; the session holds them.
+  const bool& fileMode = session.fileMode();
   FunctionList& functionList = session.functionList;
   curvix::ListRecords& listRecords = session.records;  // the records of the list's rows
   curvix::SamplingGate& samplingGate = session.samplingGate;
@@ -307,8 +308,6 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   void selectTool(const curvix::MenuCommand& command);
   std::size_t shownTool() const;
 
-  // The graph-file entry the expression box shows, or null.
-  const EquationEntry* selectedFileEntry() const;
   // Shows what a command of the session changed, in the order it changed it.
   void apply(const curvix::Outcome& outcome);
   // The choices' selections as they stand, for the session.
@@ -322,6 +321,9 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   void focusExpressionBox();
 
   void showDefiniteIntegral(bool area);
+  // Solve Y and Solve X: `search` says which of the Solver's fields holds the
+  // given value; `handler` is the one to run again if it must wait.
+  void solveFromFields(curvix::PointSearch search, void (GraphFrame::*handler)(wxCommandEvent&));
   // The Integrate tool's options as its fields show them.
   curvix::IntegrateRequest integrateOptions() const;
 

@@ -55,8 +55,10 @@ Outcome GraphSession::plot(const PlotRequest& request) {
   record.functionId = id;
   record.dataSetId = store_.addDataSet(curve);
 
-  if (request.fileEntry && request.fileEntry->hasBase) {
-    plotWithBase(*request.fileEntry, request, kind, record.dataSetId, outcome);
+  // Text typed over the chosen entry makes a plain equation.
+  const EquationEntry* entry = chosenFileEntry();
+  if (entry && entry->hasBase && entry->equation == request.typed) {
+    plotWithBase(*entry, request, kind, record.dataSetId, outcome);
   } else {
     showPlotted(record.dataSetId, kind, animationMethod, outcome);
   }

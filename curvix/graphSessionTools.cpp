@@ -229,32 +229,22 @@ Outcome GraphSession::solveAt(double x, double y) {
   return markPoint({PointSearch::solveY, chosen->functionId, 0, x, y}, chosen->dataSetId, ResultLine::solver);
 }
 
-// The target must be a number; the guess is whatever number the other field
-// starts with.
-Outcome GraphSession::solveY(const std::string& xText, const std::string& yText) {
+// The given value must be a number; the search starts from whatever number
+// the other field starts with.
+Outcome GraphSession::solveFromFields(PointSearch search, const std::string& xText, const std::string& yText) {
   const GraphListItem* chosen = selectedRecord(ChoiceSlot::solver);
   if (!chosen) return {};
-  const std::optional<double> x = readNumberField(xText);
-  if (!x) {
+  const bool givenX = search == PointSearch::solveY;
+  const std::optional<double> given = readNumberField(givenX ? xText : yText);
+  if (!given) {
     Outcome outcome;
-    outcome.add(fieldMessage("Value of x must be a number", "Solver Tool"));
+    outcome.add(fieldMessage(givenX ? "Value of x must be a number" : "Value of y must be a number", "Solver Tool"));
     return outcome;
   }
-  const double guess = readGuessField(yText);
-  return markPoint({PointSearch::solveY, chosen->functionId, 0, *x, guess}, chosen->dataSetId, ResultLine::solver);
-}
-
-Outcome GraphSession::solveX(const std::string& xText, const std::string& yText) {
-  const GraphListItem* chosen = selectedRecord(ChoiceSlot::solver);
-  if (!chosen) return {};
-  const std::optional<double> y = readNumberField(yText);
-  if (!y) {
-    Outcome outcome;
-    outcome.add(fieldMessage("Value of y must be a number", "Solver Tool"));
-    return outcome;
-  }
-  const double guess = readGuessField(xText);
-  return markPoint({PointSearch::solveX, chosen->functionId, 0, guess, *y}, chosen->dataSetId, ResultLine::solver);
+  const double guess = readGuessField(givenX ? yText : xText);
+  const double x = givenX ? *given : guess;
+  const double y = givenX ? guess : *given;
+  return markPoint({search, chosen->functionId, 0, x, y}, chosen->dataSetId, ResultLine::solver);
 }
 
 Outcome GraphSession::xIntercept(double x) {

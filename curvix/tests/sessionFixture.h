@@ -48,7 +48,7 @@ class FakeGraph : public curvix::GraphStore, public curvix::SamplingHost {
 class Session : public testing::Test {
  protected:
   curvix::Outcome plot(const std::string &text, const std::string &min = "", const std::string &max = "") {
-    return session.plot({text, min, max, nullptr});
+    return session.plot({text, min, max});
   }
   std::vector<std::string> rowLabels() const {
     std::vector<std::string> labels;
