@@ -95,7 +95,7 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   // the graph shows now; the engine's status is not reported: a caller
   // judges by whether runs came. Fills only `curve`, which the caller owns,
   // so nothing points into the graph's store while a long plot yields.
-  void sampleFunction(int id, dataSet* curve, int plotType);
+  void sampleFunction(int id, dataSet* curve, PlotType plotType);
   // The next colour of the curve-colour cycle.
   wxColour nextColour();
 
@@ -105,16 +105,16 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   // drawn at once as "Draw slowly" says, and its row goes to the top of the
   // list in the curve's colour. Returns the row's record, `record` with the
   // data set's id filled in.
-  GraphListItem* addCurve(dataSet& curve, const GraphListItem& record, const wxString& label);
+  curvix::GraphListItem* addCurve(dataSet& curve, const curvix::GraphListItem& record, const wxString& label);
   // The parts of those steps, for commands that take them in another order.
   void stopForNewCurve();
   void showCurve(int dataSetId, int traceMode);
-  GraphListItem* insertRow(const wxString& label, const GraphListItem& record, const wxColour& colour);
-  void offerToChoices(GraphListItem* record, const wxString& label, const curvix::ChoiceOffer& offer);
+  curvix::GraphListItem* insertRow(const wxString& label, const curvix::GraphListItem& record, const wxColour& colour);
+  void offerToChoices(curvix::GraphListItem* record, const wxString& label, const curvix::ChoiceOffer& offer);
 
   // The row whose label equals `label` when letter case is ignored, or -1.
   long findRow(const wxString& label) const;
-  GraphListItem* recordOfRow(long row) const;
+  curvix::GraphListItem* recordOfRow(long row) const;
 
   // While a long plot yields to the toolkit, a command that would change the
   // functions, rows, data sets or view waits until the plot has returned:

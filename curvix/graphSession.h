@@ -164,7 +164,7 @@ class GraphSession {
   wxColour nextColour();
   // Samples function `id` drawn as `plotType` for the view the graph shows;
   // fills only `curve`, which the caller owns.
-  void sample(int id, dataSet* curve, int plotType);
+  void sample(int id, dataSet* curve, PlotType plotType);
   void stopForNewCurve();
   void showCurve(int dataSetId, int traceMode, Outcome& outcome) const;
   // The next colour, the curve in the graph, shown, and listed on top.
@@ -205,14 +205,14 @@ class GraphSession {
   // position its message names. A side left empty is refused here, as a
   // parse error of its equation.
   Registration registerEquations(const std::string& text);
-  void showPlotted(int dataSetId, int kind, int traceMode, Outcome& outcome) const;
-  void plotWithBase(const EquationEntry& entry, const PlotRequest& request, int kind, int dataSetId,
+  void showPlotted(int dataSetId, FunctionKind kind, int traceMode, Outcome& outcome) const;
+  void plotWithBase(const EquationEntry& entry, const PlotRequest& request, FunctionKind kind, int dataSetId,
                     Outcome& outcome);
   void removeChoiceEntry(ChoiceSlot slot, const GraphListItem* record, Outcome& outcome);
   std::vector<int> chosenRows(ResultLine line) const;
   // A derivative or the inverse of the function chosen in `slot`, as a curve
   // and row of its own labelled `prefix` + the function + ")".
-  Outcome derivedCurve(ChoiceSlot slot, int plotType, const std::string& prefix);
+  Outcome derivedCurve(ChoiceSlot slot, PlotType plotType, const std::string& prefix);
   // Searches, then marks the point found, owned by data set `owner`, and
   // writes it into `line`; or reports the failure.
   Outcome markPoint(const PointQuery& query, int owner, ResultLine line);

@@ -9,6 +9,7 @@
 
 namespace {
 
+using curvix::GraphListItem;
 using Labels = std::vector<wxString>;
 
 class CurveTools : public ToolWindow {
@@ -85,19 +86,19 @@ TEST_F(CurveTools, DerivativesAndTheInverseAreCurvesOfTheChosenFunction) {
     const char* function;
     const char* min;
     wxButton* GraphFrame::*button;
-    int plotType;
+    PlotType plotType;
     const char* label;
     bool (*onCurve)(plotPoint);
   } cases[] = {
-      {"y = x^3", "", &GraphFrame::deriv1Button, PlotFirstDerivative, "1st deriv (y = x^3)",
+      {"y = x^3", "", &GraphFrame::deriv1Button, PlotType::PlotFirstDerivative, "1st deriv (y = x^3)",
        [](plotPoint p) { return std::fabs(p.y - 3 * p.x * p.x) < 1e-4; }},
-      {"y = x^3", "", &GraphFrame::deriv2Button, PlotSecondDerivative, "2nd deriv (y = x^3)",
+      {"y = x^3", "", &GraphFrame::deriv2Button, PlotType::PlotSecondDerivative, "2nd deriv (y = x^3)",
        [](plotPoint p) { return std::fabs(p.y - 6 * p.x) < 1e-2; }},
-      {"y = x^3", "", &GraphFrame::inverseButton, PlotInverse, "Inverse (y = x^3)",
+      {"y = x^3", "", &GraphFrame::inverseButton, PlotType::PlotInverse, "Inverse (y = x^3)",
        [](plotPoint p) { return std::fabs(p.x - p.y * p.y * p.y) < 1e-9 && std::fabs(p.y) <= 5 + 1e-9; }},
-      {"y = x^2", "", &GraphFrame::inverseButton, PlotInverse, "Inverse (y = x^2)",
+      {"y = x^2", "", &GraphFrame::inverseButton, PlotType::PlotInverse, "Inverse (y = x^2)",
        [](plotPoint p) { return std::fabs(p.x - p.y * p.y) < 1e-9; }},
-      {"y = x^2", "0", &GraphFrame::inverseButton, PlotInverse, "Inverse (y = x^2 {x>0})",
+      {"y = x^2", "0", &GraphFrame::inverseButton, PlotType::PlotInverse, "Inverse (y = x^2 {x>0})",
        [](plotPoint p) { return std::fabs(p.x - p.y * p.y) < 1e-9 && p.y >= 0; }},
   };
   for (const auto& c : cases) {
@@ -109,7 +110,7 @@ TEST_F(CurveTools, DerivativesAndTheInverseAreCurvesOfTheChosenFunction) {
     ASSERT_EQ(frame->displayedList->GetItemCount(), 2);
     EXPECT_EQ(frame->displayedList->GetItemText(0), c.label);
     const GraphListItem* row = frame->recordOfRow(0);
-    EXPECT_EQ(row->plotType, c.plotType);
+    EXPECT_EQ(row->plotType, plotTypeCode(c.plotType));
     EXPECT_EQ(row->functionId, function.functionId);
     EXPECT_NE(row->dataSetId, function.dataSetId);
     EXPECT_EQ(frame->displayedList->GetItemTextColour(0), curveOfRow(0)->penColour);

@@ -10,6 +10,7 @@
 
 namespace {
 
+using curvix::GraphListItem;
 using Labels = std::vector<wxString>;
 
 class DefiniteIntegral : public ToolWindow {
@@ -54,7 +55,7 @@ TEST_F(DefiniteIntegral, TheSumIsShownAndItsBarsTileTheRange) {
     EXPECT_EQ(frame->defIntResult->GetLabel(), c.result);
     ASSERT_EQ(rowLabels(*frame), (Labels{wxString("Def Integral (") + c.function + ")", c.function}));
     const GraphListItem* row = frame->recordOfRow(0);
-    EXPECT_EQ(row->plotType, PlotDefiniteIntegral);
+    EXPECT_EQ(row->plotType, plotTypeCode(PlotType::PlotDefiniteIntegral));
     EXPECT_EQ(row->functionId, frame->recordOfRow(1)->functionId);
     const dataSet& bars = *curveOfRow(0);
     EXPECT_FALSE(frame->graphView->isTracing());

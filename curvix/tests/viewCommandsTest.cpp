@@ -11,6 +11,8 @@
 
 namespace {
 
+using curvix::GraphListItem;
+
 // A point no sampling can give: a row whose data set still holds it was not
 // computed again.
 const plotPoint untouched{1e9, 1e9};
@@ -51,11 +53,12 @@ TEST_F(ViewCommands, ZoomAndModeChangesComputeWhatDependsOnThem) {
   }
   const int sine = 1;
   const int slopeField = 5;
-  listRow("1st deriv (y = sin(x))", {0, sine, PlotFirstDerivative, false, 0, 0});
-  listRow("Inverse (y = sin(x))", {0, sine, PlotInverse, false, 0, 0});
-  listRow("automatic solution", {0, slopeField, PlotSolutionCurve, true, 0, 1});
-  listRow("manual solution", {0, slopeField, PlotSolutionCurve, false, 0, 1, {0.01, 100, 0}});
-  listRow("Def Integral (y = sin(x))", {0, sine, PlotDefiniteIntegral, false, 0, 0, {}, {0, 1, 4, 0}});
+  listRow("1st deriv (y = sin(x))", {0, sine, plotTypeCode(PlotType::PlotFirstDerivative), false, 0, 0});
+  listRow("Inverse (y = sin(x))", {0, sine, plotTypeCode(PlotType::PlotInverse), false, 0, 0});
+  listRow("automatic solution", {0, slopeField, plotTypeCode(PlotType::PlotSolutionCurve), true, 0, 1});
+  listRow("manual solution", {0, slopeField, plotTypeCode(PlotType::PlotSolutionCurve), false, 0, 1, {0.01, 100, 0}});
+  listRow("Def Integral (y = sin(x))",
+          {0, sine, plotTypeCode(PlotType::PlotDefiniteIntegral), false, 0, 0, {}, {0, 1, 4, 0}});
   const std::vector<wxString> onView = {
       "automatic solution",     "Inverse (y = sin(x))",   "1st deriv (y = sin(x))", "dx/dt = y; dy/dt = -x",
       "dy/dx = x + y",          "r = 3sin(5t) {0<t<2pi}", "x^2 + y^2 = 9",          "y = sin(x)",
@@ -81,7 +84,8 @@ TEST_F(ViewCommands, ZoomAndModeChangesComputeWhatDependsOnThem) {
 // degrees for a parametric curve, the bars' heights and the sum beside them.
 TEST_F(ViewCommands, AfterAModeSwitchEveryPictureBelongsToTheNewMode) {
   plot("x = t; y = sin(t)");
-  listRow("Def Integral (y = sin(x))", {0, 0, PlotDefiniteIntegral, false, 0, 0, {}, {0, 90, 3, 2}});
+  listRow("Def Integral (y = sin(x))",
+          {0, 0, plotTypeCode(PlotType::PlotDefiniteIntegral), false, 0, 0, {}, {0, 90, 3, 2}});
   frame->functionList.add("y = sin(x)");
   frame->recordOfRow(0)->functionId = 2;
   for (int mode : {1, 0}) {
@@ -102,7 +106,7 @@ TEST_F(ViewCommands, AfterAModeSwitchEveryPictureBelongsToTheNewMode) {
 
 TEST_F(ViewCommands, AnAutomaticSolutionCurveSpansTheNewView) {
   plot("dy/dx = 0x");
-  listRow("automatic solution", {0, 1, PlotSolutionCurve, true, 1, 2});
+  listRow("automatic solution", {0, 1, plotTypeCode(PlotType::PlotSolutionCurve), true, 1, 2});
   choose(19);
   const dataSet* curve = curveOfRow(0);
   double lowest = 1e300;
