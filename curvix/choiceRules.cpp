@@ -19,35 +19,35 @@ std::vector<ChoiceSlot> withOptimum(std::vector<ChoiceSlot> slots) {
 
 }  // namespace
 
-ChoiceOffer plotChoiceOffer(int kind) {
+ChoiceOffer plotChoiceOffer(FunctionKind kind) {
   switch (kind) {
-    case ExplicitY:
+    case FunctionKind::ExplicitY:
       return {{solver, xIntercept, yIntercept, intersect1, intersect2, deriv1, deriv2, defInt, integrate, inverse,
                tangent, optimum},
               each};
-    case Implicit:
+    case FunctionKind::Implicit:
       return {pointTools, each};
-    case Polar:
-    case Parametric:
+    case FunctionKind::Polar:
+    case FunctionKind::Parametric:
       return {};
-    case DiffEq:
+    case FunctionKind::DiffEq:
       return {{integrate}, each};
-    case DiffEqSystem:
+    case FunctionKind::DiffEqSystem:
       return {withOptimum(pointTools), none};
     default:
       return {withOptimum(pointTools), each};
   }
 }
 
-ChoiceOffer baseChoiceOffer(int kind) {
+ChoiceOffer baseChoiceOffer(FunctionKind kind) {
   switch (kind) {
-    case Polar:
-    case Parametric:
-    case DiffEq:
+    case FunctionKind::Polar:
+    case FunctionKind::Parametric:
+    case FunctionKind::DiffEq:
       return {};
-    case Implicit:
+    case FunctionKind::Implicit:
       return {pointTools, none};
-    case ExplicitY: {
+    case FunctionKind::ExplicitY: {
       std::vector<ChoiceSlot> slots = pointTools;
       slots.insert(slots.end(), {deriv1, deriv2, defInt, integrate, inverse, tangent});
       return {withOptimum(slots), none};

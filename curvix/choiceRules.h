@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "graphmodel/functionKind.h"
+
 namespace curvix {
 
 // One per choice, in the order of GraphFrame::functionChoices().
@@ -38,11 +40,11 @@ struct ChoiceOffer {
 
 // The choices a function plotted by the Plot command joins, by its kind. A
 // system dx/dt, dy/dt joins its six choices without being selected.
-ChoiceOffer plotChoiceOffer(int kind);
+ChoiceOffer plotChoiceOffer(FunctionKind kind);
 
 // The choices a base equation that Plot draws for a graph-file entry joins;
 // it never changes a selection.
-ChoiceOffer baseChoiceOffer(int kind);
+ChoiceOffer baseChoiceOffer(FunctionKind kind);
 
 // A tangent line joins all twelve choices, and only the second Intersections
 // choice selects it: the function it touches and the line stand ready there

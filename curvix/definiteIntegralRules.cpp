@@ -46,7 +46,8 @@ dataSet integralBars(FunctionList& functions, int id, const IntegralRange& range
   bars.barWidth = layout.width;
   bars.barAlignment = static_cast<int>(type);
   if (range.intervals > 1) {
-    functions.computeCurve(id, layout.firstSample, layout.lastSample, layout.width, &bars, PlotFunction);
+    functions.computeCurve(id, layout.firstSample, layout.lastSample, layout.width, &bars,
+                           plotTypeCode(PlotType::PlotFunction));
     return bars;
   }
   // One interval has one sample point: no range to sample over.

@@ -15,12 +15,12 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
                        const wxSize& size, long style)
     : wxFrame(parent, id, graphFilePath, pos, size, style),
       viewHost([this](curvix::SamplingGate::Released held) { releaseHeldCommands(std::move(held)); }),
-      session(viewHost, viewHost),
-      fileMode(graphFilePath.length() >= shortestGraphFilePath) {
+      session(viewHost, viewHost) {
+  const bool fromFile = graphFilePath.length() >= shortestGraphFilePath;
   mainPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
   createMenus();
   createBars();
-  createMainControls(!fileMode);
+  createMainControls(!fromFile);
   viewHost.graphView = graphView;
   createToolPanels();
   curvix::forEachPanelControl([this](const curvix::PanelControl& control) {
@@ -31,7 +31,7 @@ GraphFrame::GraphFrame(wxWindow* parent, wxWindowID id, const wxString& graphFil
   initControls();
   doLayout();
   showInstructionsBlock(false);
-  if (fileMode) {
+  if (fromFile) {
     loadGraphFile(graphFilePath);
   } else {
     selectFirstEntry();

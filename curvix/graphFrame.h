@@ -95,7 +95,7 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   // the graph shows now; the engine's status is not reported: a caller
   // judges by whether runs came. Fills only `curve`, which the caller owns,
   // so nothing points into the graph's store while a long plot yields.
-  void sampleFunction(int id, dataSet* curve, int plotType);
+  void sampleFunction(int id, dataSet* curve, PlotType plotType);
   // The next colour of the curve-colour cycle.
   wxColour nextColour();
 
@@ -105,16 +105,16 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   // drawn at once as "Draw slowly" says, and its row goes to the top of the
   // list in the curve's colour. Returns the row's record, `record` with the
   // data set's id filled in.
-  GraphListItem* addCurve(dataSet& curve, const GraphListItem& record, const wxString& label);
+  curvix::GraphListItem* addCurve(dataSet& curve, const curvix::GraphListItem& record, const wxString& label);
   // The parts of those steps, for commands that take them in another order.
   void stopForNewCurve();
   void showCurve(int dataSetId, int traceMode);
-  GraphListItem* insertRow(const wxString& label, const GraphListItem& record, const wxColour& colour);
-  void offerToChoices(GraphListItem* record, const wxString& label, const curvix::ChoiceOffer& offer);
+  curvix::GraphListItem* insertRow(const wxString& label, const curvix::GraphListItem& record, const wxColour& colour);
+  void offerToChoices(curvix::GraphListItem* record, const wxString& label, const curvix::ChoiceOffer& offer);
 
   // The row whose label equals `label` when letter case is ignored, or -1.
   long findRow(const wxString& label) const;
-  GraphListItem* recordOfRow(long row) const;
+  curvix::GraphListItem* recordOfRow(long row) const;
 
   // While a long plot yields to the toolkit, a command that would change the
   // functions, rows, data sets or view waits until the plot has returned:
@@ -168,7 +168,8 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   double& pendingX = session.pending.x;
   double& pendingY = session.pending.y;
   GraphFileReader fileReader;
-  bool fileMode = false;
+  // Whether the window offers a graph file's entries; the session holds them.
+  const bool& fileMode = session.fileMode();
   FunctionList& functionList = session.functionList;
   curvix::ListRecords& listRecords = session.records;  // the records of the list's rows
   curvix::SamplingGate& samplingGate = session.samplingGate;
@@ -307,8 +308,6 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   void selectTool(const curvix::MenuCommand& command);
   std::size_t shownTool() const;
 
-  // The graph-file entry the expression box shows, or null.
-  const EquationEntry* selectedFileEntry() const;
   // Shows what a command of the session changed, in the order it changed it.
   void apply(const curvix::Outcome& outcome);
   // The choices' selections as they stand, for the session.
@@ -322,6 +321,9 @@ class GraphFrame : public wxFrame, private GraphViewListener {
   void focusExpressionBox();
 
   void showDefiniteIntegral(bool area);
+  // Solve Y and Solve X: `search` says which of the Solver's fields holds the
+  // given value; `handler` is the one to run again if it must wait.
+  void solveFromFields(curvix::PointSearch search, void (GraphFrame::*handler)(wxCommandEvent&));
   // The Integrate tool's options as its fields show them.
   curvix::IntegrateRequest integrateOptions() const;
 

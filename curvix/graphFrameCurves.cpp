@@ -6,6 +6,8 @@
 
 #include "curvix/graphFrame.h"
 
+using curvix::GraphListItem;
+
 wxChoice* GraphFrame::choiceFor(curvix::ChoiceSlot slot) const {
   return functionChoices()[static_cast<std::size_t>(slot)];
 }
@@ -17,7 +19,7 @@ void GraphFrame::noteChoiceSelections() {
   session.noteSelections(selections);
 }
 
-void GraphFrame::sampleFunction(int id, dataSet* curve, int plotType) { session.sample(id, curve, plotType); }
+void GraphFrame::sampleFunction(int id, dataSet* curve, PlotType plotType) { session.sample(id, curve, plotType); }
 
 wxColour GraphFrame::nextColour() { return session.nextColour(); }
 

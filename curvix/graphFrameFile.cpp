@@ -27,13 +27,13 @@ wxString fourDigits(double value) { return uiText(platform::formatGeneral(value,
 }  // namespace
 
 void GraphFrame::loadGraphFile(const wxString& path) {
-  fileMode = true;
   if (fileReader.load(std::string(path.fn_str()))) {
+    session.loadFileEntries(fileReader.equations);
     applyGraphFile(path);
   } else {
     // The window stays as the constructor made it; a file that is not
     // well-formed is passed over without a word.
-    fileMode = false;
+    session.leaveFileMode();
     if (fileReader.failure() != GraphFileReader::Failure::malformed) {
       wxLogError("%s", uiText(fileReader.failureMessage()));
     }
@@ -95,7 +95,7 @@ void GraphFrame::fillExpressionBox() {
   expressionBox->ChangeValue(wxString());
   expressionBox->Clear();
   wxArrayString entries;
-  entries.reserve(fileReader.equations.size());
-  for (const EquationEntry& entry : fileReader.equations) entries.Add(uiText(entry.equation));
+  entries.reserve(session.fileEntries().size());
+  for (const EquationEntry& entry : session.fileEntries()) entries.Add(uiText(entry.equation));
   expressionBox->Append(entries);
 }

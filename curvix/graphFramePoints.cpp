@@ -41,16 +41,15 @@ void GraphFrame::solveAtPoint(double x, double y) {
   apply(session.solveAt(x, y));
 }
 
-void GraphFrame::onSolveY(wxCommandEvent&) {
-  if (heldBackWhileSampling(&GraphFrame::onSolveY)) return;
-  noteChoiceSelections();
-  apply(session.solveY(solverXText->GetValue().utf8_string(), solverYText->GetValue().utf8_string()));
-}
+void GraphFrame::onSolveY(wxCommandEvent&) { solveFromFields(curvix::PointSearch::solveY, &GraphFrame::onSolveY); }
 
-void GraphFrame::onSolveX(wxCommandEvent&) {
-  if (heldBackWhileSampling(&GraphFrame::onSolveX)) return;
+void GraphFrame::onSolveX(wxCommandEvent&) { solveFromFields(curvix::PointSearch::solveX, &GraphFrame::onSolveX); }
+
+void GraphFrame::solveFromFields(curvix::PointSearch search, void (GraphFrame::*handler)(wxCommandEvent&)) {
+  if (heldBackWhileSampling(handler)) return;
   noteChoiceSelections();
-  apply(session.solveX(solverXText->GetValue().utf8_string(), solverYText->GetValue().utf8_string()));
+  apply(session.solveFromFields(search, solverXText->GetValue().utf8_string(),
+                                solverYText->GetValue().utf8_string()));
 }
 
 void GraphFrame::findXIntercept(double x) {

@@ -6,13 +6,12 @@
 #include "curvix/uiText.h"
 #include "platform/numberText.h"
 
+// The fields show the chosen entry's domain; a sample equation has none.
 void GraphFrame::onExpressionSelected(wxCommandEvent& event) {
-  if (!fileMode) return;
-  const int index = event.GetInt();
-  if (index < 0 || static_cast<std::size_t>(index) >= fileReader.equations.size()) return;
-  const EquationEntry& entry = fileReader.equations[static_cast<std::size_t>(index)];
-  domainMinText->ChangeValue(entry.hasMin ? curvix::uiText(entry.min) : wxString());
-  domainMaxText->ChangeValue(entry.hasMax ? curvix::uiText(entry.max) : wxString());
+  const EquationEntry* entry = session.chooseFileEntry(event.GetInt());
+  if (!entry) return;
+  domainMinText->ChangeValue(entry->hasMin ? curvix::uiText(entry->min) : wxString());
+  domainMaxText->ChangeValue(entry->hasMax ? curvix::uiText(entry->max) : wxString());
 }
 
 // A graph-file entry with a base goes on step by step as traces end.

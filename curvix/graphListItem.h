@@ -11,6 +11,8 @@
 #include "curvix/integrateRules.h"
 #include "graphmodel/functionKind.h"
 
+namespace curvix {
+
 // The sum whose bars an integral row shows.
 struct BarSum {
   double start = 0;
@@ -23,19 +25,17 @@ struct BarSum {
 struct GraphListItem {
   int dataSetId = 0;
   int functionId = 0;
-  int plotType = PlotFunction;
+  int plotType = plotTypeCode(PlotType::PlotFunction);
   // A solution curve starts at (x0, y0). Made with the automatic options it
   // is integrated again for every new view; with manual ones, `options`
   // hold them for a change of angle mode.
   bool automatic = false;
   double x0 = 0;
   double y0 = 0;
-  curvix::IntegrationSteps options{0, 0, 0};
+  IntegrationSteps options{0, 0, 0};
   // An integral's bars, computed again when the angle mode changes.
   BarSum sum{};
 };
-
-namespace curvix {
 
 // Owns the records of the list's rows. A record keeps its address from the
 // row's insertion until the row is deleted, so the list and the choices can

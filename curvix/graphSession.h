@@ -56,13 +56,11 @@ struct PendingSteps {
   double y = 0.0;
 };
 
-// What the Plot command reads: the typed text, the domain fields and the
-// graph-file entry the expression box shows, if any.
+// What the Plot command reads: the typed text and the domain fields.
 struct PlotRequest {
   std::string typed;
   std::string domainMin;
   std::string domainMax;
-  const EquationEntry* fileEntry = nullptr;
 };
 
 // The Definite Integral tool's fields and the button pressed: `area` sums |f|.
@@ -99,7 +97,21 @@ class GraphSession {
   GraphListItem* selectedRecord(ChoiceSlot slot) const;
   std::string selectedLabel(ChoiceSlot slot) const;
 
-  // The commands.
+  // The equation entries of a graph file, which the expression box offers in
+  // file mode, replace any held before; none is chosen until one is picked.
+  void loadFileEntries(std::vector<EquationEntry> entries);
+  // No graph file, or one that was refused: nothing is offered or chosen.
+  void leaveFileMode();
+  // A reference, so that the window can name the flag as its own.
+  const bool& fileMode() const { return fileMode_; }
+  const std::vector<EquationEntry>& fileEntries() const { return fileEntries_; }
+  // Entry `index` picked in the expression box: the entry now chosen, or null
+  // when there is no such entry, and the choice stays as it was.
+  const EquationEntry* chooseFileEntry(int index);
+  const EquationEntry* chosenFileEntry() const;
+
+  // The commands. Plot takes the chosen file entry's base and slide while the
+  // typed text is that entry's equation; any other text is a plain equation.
   Outcome plot(const PlotRequest& request);
   // Removes the rows `selectedRows` (any order), or the top row when none is
   // selected.
@@ -121,8 +133,14 @@ class GraphSession {
   // The tools that find a point and mark it. The Solver's buttons take the
   // given value from one field and the search's start from the other.
   Outcome solveAt(double x, double y);
-  Outcome solveY(const std::string& xText, const std::string& yText);
-  Outcome solveX(const std::string& xText, const std::string& yText);
+  Outcome solveY(const std::string& xText, const std::string& yText) {
+    return solveFromFields(PointSearch::solveY, xText, yText);
+  }
+  Outcome solveX(const std::string& xText, const std::string& yText) {
+    return solveFromFields(PointSearch::solveX, xText, yText);
+  }
+  // Either button: `search` says which field holds the given value.
+  Outcome solveFromFields(PointSearch search, const std::string& xText, const std::string& yText);
   Outcome xIntercept(double x);
   Outcome yIntercept(double y);
   Outcome intersection(double x, double y);
@@ -146,7 +164,7 @@ class GraphSession {
   wxColour nextColour();
   // Samples function `id` drawn as `plotType` for the view the graph shows;
   // fills only `curve`, which the caller owns.
-  void sample(int id, dataSet* curve, int plotType);
+  void sample(int id, dataSet* curve, PlotType plotType);
   void stopForNewCurve();
   void showCurve(int dataSetId, int traceMode, Outcome& outcome) const;
   // The next colour, the curve in the graph, shown, and listed on top.
@@ -187,14 +205,14 @@ class GraphSession {
   // position its message names. A side left empty is refused here, as a
   // parse error of its equation.
   Registration registerEquations(const std::string& text);
-  void showPlotted(int dataSetId, int kind, int traceMode, Outcome& outcome) const;
-  void plotWithBase(const EquationEntry& entry, const PlotRequest& request, int kind, int dataSetId,
+  void showPlotted(int dataSetId, FunctionKind kind, int traceMode, Outcome& outcome) const;
+  void plotWithBase(const EquationEntry& entry, const PlotRequest& request, FunctionKind kind, int dataSetId,
                     Outcome& outcome);
   void removeChoiceEntry(ChoiceSlot slot, const GraphListItem* record, Outcome& outcome);
   std::vector<int> chosenRows(ResultLine line) const;
   // A derivative or the inverse of the function chosen in `slot`, as a curve
   // and row of its own labelled `prefix` + the function + ")".
-  Outcome derivedCurve(ChoiceSlot slot, int plotType, const std::string& prefix);
+  Outcome derivedCurve(ChoiceSlot slot, PlotType plotType, const std::string& prefix);
   // Searches, then marks the point found, owned by data set `owner`, and
   // writes it into `line`; or reports the failure.
   Outcome markPoint(const PointQuery& query, int owner, ResultLine line);
@@ -208,6 +226,9 @@ class GraphSession {
   std::vector<ListedRow> rows_;
   std::array<ChoiceEntries, choiceSlotCount> choices_;
   std::array<std::optional<ResultSource>, resultLineCount> resultSources_;
+  bool fileMode_ = false;
+  std::vector<EquationEntry> fileEntries_;
+  std::optional<std::size_t> chosenFileEntry_;
   // Set from a change of angle mode until the view change it brings.
   bool angleModeSwitched_ = false;
 };

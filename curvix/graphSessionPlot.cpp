@@ -28,7 +28,7 @@ Outcome GraphSession::plot(const PlotRequest& request) {
   stopForNewCurve();
 
   functionList.setDomain(id, request.domainMin, request.domainMax);
-  const int kind = functionList.kind(id);
+  const FunctionKind kind = functionKindOf(functionList.kind(id));
   const std::string minText = functionList.domainMinText(id);
   const std::string maxText = functionList.domainMaxText(id);
   if (dropsDomain(kind)) functionList.setDomain(id, "", "");
@@ -40,7 +40,7 @@ Outcome GraphSession::plot(const PlotRequest& request) {
   }
 
   dataSet curve;
-  sample(id, &curve, PlotFunction);
+  sample(id, &curve, PlotType::PlotFunction);
   // A function with nothing to show is not kept: no row would ever lead to it.
   if (curve.runs.empty()) {
     const bool stopped = host_.samplingStopped();
@@ -49,14 +49,16 @@ Outcome GraphSession::plot(const PlotRequest& request) {
     return outcome;
   }
   curve.penColour = nextColour();
-  if (kind == Implicit) curve.type = 3;
-  if (kind == DiffEq || kind == DiffEqSystem) curve.penWidth = 1;
+  if (kind == FunctionKind::Implicit) curve.type = 3;
+  if (kind == FunctionKind::DiffEq || kind == FunctionKind::DiffEqSystem) curve.penWidth = 1;
   GraphListItem record;
   record.functionId = id;
   record.dataSetId = store_.addDataSet(curve);
 
-  if (request.fileEntry && request.fileEntry->hasBase) {
-    plotWithBase(*request.fileEntry, request, kind, record.dataSetId, outcome);
+  // Text typed over the chosen entry makes a plain equation.
+  const EquationEntry* entry = chosenFileEntry();
+  if (entry && entry->hasBase && entry->equation == request.typed) {
+    plotWithBase(*entry, request, kind, record.dataSetId, outcome);
   } else {
     showPlotted(record.dataSetId, kind, animationMethod, outcome);
   }
@@ -81,7 +83,7 @@ GraphSession::Registration GraphSession::registerEquations(const std::string& te
 }
 
 // Relations and slope fields appear with the whole graph's repaint.
-void GraphSession::showPlotted(int dataSetId, int kind, int traceMode, Outcome& outcome) const {
+void GraphSession::showPlotted(int dataSetId, FunctionKind kind, int traceMode, Outcome& outcome) const {
   if (showsByRepaint(kind)) {
     outcome.add(step::Repaint{});
   } else {
@@ -92,8 +94,8 @@ void GraphSession::showPlotted(int dataSetId, int kind, int traceMode, Outcome& 
 // The base is drawn first when no row shows it yet; with slow drawing the
 // new curve then waits for the base's trace to end, and the slide for the
 // new curve's (traceEnded serves both).
-void GraphSession::plotWithBase(const EquationEntry& entry, const PlotRequest& request, int kind, int dataSetId,
-                                Outcome& outcome) {
+void GraphSession::plotWithBase(const EquationEntry& entry, const PlotRequest& request, FunctionKind kind,
+                                int dataSetId, Outcome& outcome) {
   const std::string& base = entry.base;
   const long baseRow = findRow(base);
   if (baseRow < 0) {
@@ -106,9 +108,9 @@ void GraphSession::plotWithBase(const EquationEntry& entry, const PlotRequest& r
     dataSet baseCurve;
     baseCurve.penColour = nextColour();
     functionList.setDomain(baseId, request.domainMin, request.domainMax);
-    sample(baseId, &baseCurve, PlotFunction);
-    const int baseKind = functionList.kind(baseId);
-    if (baseKind == Implicit) baseCurve.type = 3;
+    sample(baseId, &baseCurve, PlotType::PlotFunction);
+    const FunctionKind baseKind = functionKindOf(functionList.kind(baseId));
+    if (baseKind == FunctionKind::Implicit) baseCurve.type = 3;
     GraphListItem baseRecord;
     baseRecord.functionId = baseId;
     baseRecord.dataSetId = store_.addDataSet(baseCurve);
@@ -116,7 +118,7 @@ void GraphSession::plotWithBase(const EquationEntry& entry, const PlotRequest& r
     pending.curveId = dataSetId;
     pending.animationId = baseRecord.dataSetId;
     offerToChoices(baseItem, base, baseChoiceOffer(baseKind), outcome);
-    if (baseKind == Implicit) {
+    if (baseKind == FunctionKind::Implicit) {
       pending.curveId = 0;
       outcome.add(step::Repaint{});
     } else if (!drawSlowly) {
@@ -139,22 +141,22 @@ void GraphSession::plotWithBase(const EquationEntry& entry, const PlotRequest& r
   pending.x = entry.x;
   pending.y = entry.y;
   // Nothing is traced that the slide could wait for.
-  if ((kind == Implicit || !drawSlowly) && pending.animationId != 0) {
+  if ((kind == FunctionKind::Implicit || !drawSlowly) && pending.animationId != 0) {
     const int sliding = std::exchange(pending.animationId, 0);
     outcome.add(step::Slide{sliding, nextColour(), pending.x, pending.y, pending.moveBase});
   }
 }
 
-void GraphSession::sample(int id, dataSet* curve, int plotType) {
+void GraphSession::sample(int id, dataSet* curve, PlotType plotType) {
   host_.samplingStarts();
   const GraphView shown = store_.view();
   const viewRect& view = shown.region;
-  const SamplingPlan plan = samplingPlan(functionList.kind(id), plotType, view, shown.width, shown.height,
-                                         angleMode == 1);
+  const FunctionKind kind = functionKindOf(functionList.kind(id));
+  const SamplingPlan plan = samplingPlan(kind, plotType, view, shown.width, shown.height, angleMode == 1);
   const SamplingRun run(samplingGate, [this](SamplingGate::Released held) { host_.releaseHeld(std::move(held)); });
   switch (plan.engine) {
     case SamplingPlan::Engine::curve:
-      functionList.computeCurve(id, plan.from, plan.to, plan.step, curve, plotType);
+      functionList.computeCurve(id, plan.from, plan.to, plan.step, curve, plotTypeCode(plotType));
       break;
     case SamplingPlan::Engine::implicit:
       functionList.computeImplicit(id, view.xmin, view.xmax, view.ymin, view.ymax, plan.columns, plan.rows, curve,

@@ -46,7 +46,7 @@ Outcome GraphSession::tangent(const std::string& xText) {
   }
   const std::optional<TangentLine> line = tangentAt(functionList, chosen->functionId, *x);
   GraphListItem record;
-  record.plotType = PlotFunction;
+  record.plotType = plotTypeCode(PlotType::PlotFunction);
   const std::string label = line ? tangentLabel(*line) : std::string();
   // The same line drawn again is the listed one.
   if (const long listed = line ? repeatedRow(label, record) : -1; listed >= 0) {
@@ -62,7 +62,7 @@ Outcome GraphSession::tangent(const std::string& xText) {
     return outcome;
   }
   dataSet curve;
-  sample(id, &curve, PlotFunction);
+  sample(id, &curve, PlotType::PlotFunction);
   if (curve.runs.empty()) {
     functionList.remove(id);
     outcome.add(step::ResultText{ResultLine::tangent, std::string(unknownSlopeResult)});
@@ -78,22 +78,24 @@ Outcome GraphSession::tangent(const std::string& xText) {
   return outcome;
 }
 
-Outcome GraphSession::firstDerivative() { return derivedCurve(ChoiceSlot::deriv1, PlotFirstDerivative, "1st deriv ("); }
-
-Outcome GraphSession::secondDerivative() {
-  return derivedCurve(ChoiceSlot::deriv2, PlotSecondDerivative, "2nd deriv (");
+Outcome GraphSession::firstDerivative() {
+  return derivedCurve(ChoiceSlot::deriv1, PlotType::PlotFirstDerivative, "1st deriv (");
 }
 
-Outcome GraphSession::inverse() { return derivedCurve(ChoiceSlot::inverse, PlotInverse, "Inverse ("); }
+Outcome GraphSession::secondDerivative() {
+  return derivedCurve(ChoiceSlot::deriv2, PlotType::PlotSecondDerivative, "2nd deriv (");
+}
+
+Outcome GraphSession::inverse() { return derivedCurve(ChoiceSlot::inverse, PlotType::PlotInverse, "Inverse ("); }
 
 // The row is sampled again for every new view, as plotted functions are.
-Outcome GraphSession::derivedCurve(ChoiceSlot slot, int plotType, const std::string& prefix) {
+Outcome GraphSession::derivedCurve(ChoiceSlot slot, PlotType plotType, const std::string& prefix) {
   Outcome outcome;
   const GraphListItem* chosen = selectedRecord(slot);
   if (!chosen) return outcome;
   GraphListItem record;
   record.functionId = chosen->functionId;
-  record.plotType = plotType;
+  record.plotType = plotTypeCode(plotType);
   const std::string label = prefix + selectedLabel(slot) + ")";
   if (const long listed = repeatedRow(label, record); listed >= 0) {
     outcome.add(step::SelectOnlyRow{listed});
@@ -126,7 +128,7 @@ Outcome GraphSession::definiteIntegral(const DefiniteIntegralRequest& request) {
   }
   GraphListItem record;
   record.functionId = chosen->functionId;
-  record.plotType = PlotDefiniteIntegral;
+  record.plotType = plotTypeCode(PlotType::PlotDefiniteIntegral);
   record.sum = {range->start, range->end, range->intervals, type};
   const std::string label = "Def Integral (" + selectedLabel(ChoiceSlot::defInt) + ")";
   // The same bars again would only darken the listed ones.
@@ -167,7 +169,7 @@ Outcome GraphSession::integrate(double x0, double y0, const IntegrateRequest& re
   if (!chosen) return outcome;
   GraphListItem record;
   record.functionId = chosen->functionId;
-  record.plotType = PlotSolutionCurve;
+  record.plotType = plotTypeCode(PlotType::PlotSolutionCurve);
   record.automatic = request.automatic;
   // Automatic rows follow the view, and every row follows the angle mode,
   // so they start from the point again.
@@ -229,32 +231,22 @@ Outcome GraphSession::solveAt(double x, double y) {
   return markPoint({PointSearch::solveY, chosen->functionId, 0, x, y}, chosen->dataSetId, ResultLine::solver);
 }
 
-// The target must be a number; the guess is whatever number the other field
-// starts with.
-Outcome GraphSession::solveY(const std::string& xText, const std::string& yText) {
+// The given value must be a number; the search starts from whatever number
+// the other field starts with.
+Outcome GraphSession::solveFromFields(PointSearch search, const std::string& xText, const std::string& yText) {
   const GraphListItem* chosen = selectedRecord(ChoiceSlot::solver);
   if (!chosen) return {};
-  const std::optional<double> x = readNumberField(xText);
-  if (!x) {
+  const bool givenX = search == PointSearch::solveY;
+  const std::optional<double> given = readNumberField(givenX ? xText : yText);
+  if (!given) {
     Outcome outcome;
-    outcome.add(fieldMessage("Value of x must be a number", "Solver Tool"));
+    outcome.add(fieldMessage(givenX ? "Value of x must be a number" : "Value of y must be a number", "Solver Tool"));
     return outcome;
   }
-  const double guess = readGuessField(yText);
-  return markPoint({PointSearch::solveY, chosen->functionId, 0, *x, guess}, chosen->dataSetId, ResultLine::solver);
-}
-
-Outcome GraphSession::solveX(const std::string& xText, const std::string& yText) {
-  const GraphListItem* chosen = selectedRecord(ChoiceSlot::solver);
-  if (!chosen) return {};
-  const std::optional<double> y = readNumberField(yText);
-  if (!y) {
-    Outcome outcome;
-    outcome.add(fieldMessage("Value of y must be a number", "Solver Tool"));
-    return outcome;
-  }
-  const double guess = readGuessField(xText);
-  return markPoint({PointSearch::solveX, chosen->functionId, 0, guess, *y}, chosen->dataSetId, ResultLine::solver);
+  const double guess = readGuessField(givenX ? yText : xText);
+  const double x = givenX ? *given : guess;
+  const double y = givenX ? guess : *given;
+  return markPoint({search, chosen->functionId, 0, x, y}, chosen->dataSetId, ResultLine::solver);
 }
 
 Outcome GraphSession::xIntercept(double x) {

@@ -34,13 +34,14 @@ Outcome GraphSession::viewChanged() {
   std::vector<int> lost;  // bars that can no longer be computed
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     const GraphListItem record = *rows_[row].record;
-    const int kind = functionList.kind(record.functionId);
+    const FunctionKind kind = functionKindOf(functionList.kind(record.functionId));
+    const PlotType plotType = plotTypeOf(record.plotType);
     dataSet fresh;
-    switch (rowRefresh(record.plotType, kind, record.automatic, cause)) {
+    switch (rowRefresh(plotType, kind, record.automatic, cause)) {
       case RowRefresh::keep:
         continue;
       case RowRefresh::resample:
-        sample(record.functionId, &fresh, record.plotType);
+        sample(record.functionId, &fresh, plotType);
         break;
       case RowRefresh::reintegrate: {
         const std::optional<IntegrationSteps> steps = record.automatic ? automatic : record.options;

@@ -49,23 +49,25 @@ std::string emptyPlotNote(std::string_view label, bool stopped) {
   return note.append("Nothing of ").append(label).append(" lies in this view");
 }
 
-bool dropsDomain(int kind) { return kind == Implicit || kind == DiffEq; }
+bool dropsDomain(FunctionKind kind) { return kind == FunctionKind::Implicit || kind == FunctionKind::DiffEq; }
 
-bool showsByRepaint(int kind) { return kind == Implicit || kind == DiffEq || kind == DiffEqSystem; }
+bool showsByRepaint(FunctionKind kind) {
+  return kind == FunctionKind::Implicit || kind == FunctionKind::DiffEq || kind == FunctionKind::DiffEqSystem;
+}
 
-std::string domainSuffix(int kind, const std::string& minText, const std::string& maxText) {
+std::string domainSuffix(FunctionKind kind, const std::string& minText, const std::string& maxText) {
   char letter = 0;
   std::string min = minText;
   std::string max = maxText;
   switch (kind) {
-    case ExplicitY:
+    case FunctionKind::ExplicitY:
       letter = 'x';
       break;
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       letter = 'y';
       break;
-    case Polar:
-    case Parametric:
+    case FunctionKind::Polar:
+    case FunctionKind::Parametric:
       letter = 't';
       if (min.empty() && max.empty()) {
         min = "0";

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphmodel/functionKind.h"
+
 namespace curvix {
 
 // The first two non-empty pieces of `text` between ';' characters, as strtok
@@ -28,16 +30,16 @@ std::string registrationMessage(int result, int errorPosition);
 
 // Implicit relations and slope fields are drawn over the whole view: a
 // domain typed for them is removed again.
-bool dropsDomain(int kind);
+bool dropsDomain(FunctionKind kind);
 
 // Curves drawn by repainting the whole graph at once, never traced.
-bool showsByRepaint(int kind);
+bool showsByRepaint(FunctionKind kind);
 
 // What the row label gets after the typed text: " {min<x<max}", " {x<max}",
 // " {x>min}" or nothing, with the letter of the kind's variable. Polar and
 // parametric curves always show both ends: a missing end is one full turn
 // from the other ("2pi"). Kinds without a variable get nothing.
-std::string domainSuffix(int kind, const std::string& minText, const std::string& maxText);
+std::string domainSuffix(FunctionKind kind, const std::string& minText, const std::string& maxText);
 
 // The status-bar note of a Plot that drew nothing, which says why: the
 // sampling of the view found no point, or another command stopped the plot

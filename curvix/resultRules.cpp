@@ -45,10 +45,10 @@ std::string folded(std::string text) {
 bool repeatsRow(const std::string& listedLabel, const GraphListItem& listed, const std::string& label,
                 const GraphListItem& candidate) {
   if (listed.plotType != candidate.plotType || folded(listedLabel) != folded(label)) return false;
-  switch (candidate.plotType) {
-    case PlotDefiniteIntegral:
+  switch (plotTypeOf(candidate.plotType)) {
+    case PlotType::PlotDefiniteIntegral:
       return listed.sum == candidate.sum;
-    case PlotSolutionCurve:
+    case PlotType::PlotSolutionCurve:
       return listed.automatic == candidate.automatic && listed.x0 == candidate.x0 && listed.y0 == candidate.y0 &&
              (candidate.automatic || listed.options == candidate.options);
     default:

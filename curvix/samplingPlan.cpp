@@ -27,42 +27,43 @@ SamplingPlan grid(SamplingPlan::Engine engine, int columns, int rows) {
 
 }  // namespace
 
-SamplingPlan samplingPlan(int kind, int plotType, const viewRect& view, int width, int height, bool degrees) {
+SamplingPlan samplingPlan(FunctionKind kind, PlotType plotType, const viewRect& view, int width, int height,
+                          bool degrees) {
   const double alongX = (view.xmax - view.xmin) / width;
   const double alongY = (view.ymax - view.ymin) / height;
   switch (kind) {
-    case ExplicitY:
+    case FunctionKind::ExplicitY:
       // The inverse has x and y of every point exchanged, so it runs along y.
-      if (plotType == PlotInverse) return curve(view.ymin, view.ymax, alongY);
+      if (plotType == PlotType::PlotInverse) return curve(view.ymin, view.ymax, alongY);
       return curve(view.xmin, view.xmax, alongX);
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       return curve(view.ymin, view.ymax, alongY);
-    case Implicit:
-      if (plotType != PlotFunction) return {};
+    case FunctionKind::Implicit:
+      if (plotType != PlotType::PlotFunction) return {};
       return grid(SamplingPlan::Engine::implicit, width, height);
-    case Polar:
-    case Parametric:
+    case FunctionKind::Polar:
+    case FunctionKind::Parametric:
       if (degrees) return curve(0, 360, 0.5);
       return curve(0, 2 * std::numbers::pi, std::numbers::pi / 360);
-    case DiffEq:
-    case DiffEqSystem:
+    case FunctionKind::DiffEq:
+    case FunctionKind::DiffEqSystem:
       return grid(SamplingPlan::Engine::slopeField, slopeFieldCells, slopeFieldCells);
     default:
       return {};
   }
 }
 
-RowRefresh rowRefresh(int plotType, int kind, bool automatic, RefreshCause cause) {
+RowRefresh rowRefresh(PlotType plotType, FunctionKind kind, bool automatic, RefreshCause cause) {
   const bool angleMode = cause == RefreshCause::angleMode;
   switch (plotType) {
-    case PlotFunction:
-    case PlotFirstDerivative:
-    case PlotSecondDerivative:
-    case PlotInverse:
-      return kind == Parametric && !angleMode ? RowRefresh::keep : RowRefresh::resample;
-    case PlotSolutionCurve:
+    case PlotType::PlotFunction:
+    case PlotType::PlotFirstDerivative:
+    case PlotType::PlotSecondDerivative:
+    case PlotType::PlotInverse:
+      return kind == FunctionKind::Parametric && !angleMode ? RowRefresh::keep : RowRefresh::resample;
+    case PlotType::PlotSolutionCurve:
       return automatic || angleMode ? RowRefresh::reintegrate : RowRefresh::keep;
-    case PlotDefiniteIntegral:
+    case PlotType::PlotDefiniteIntegral:
       return angleMode ? RowRefresh::recomputeBars : RowRefresh::keep;
     default:
       return RowRefresh::keep;

@@ -4,6 +4,7 @@
 // sample per pixel, and which rows a change of view computes again.
 
 #include "coordsys/plotRecords.h"
+#include "graphmodel/functionKind.h"
 
 namespace curvix {
 
@@ -25,7 +26,8 @@ constexpr int slopeFieldCells = 20;
 // The engine call for a function of `kind` drawn as `plotType` in `view`,
 // which covers width x height pixels. Polar and parametric curves take one
 // full turn whatever the view, in degrees when `degrees`.
-SamplingPlan samplingPlan(int kind, int plotType, const viewRect& view, int width, int height, bool degrees);
+SamplingPlan samplingPlan(FunctionKind kind, PlotType plotType, const viewRect& view, int width, int height,
+                          bool degrees);
 
 enum class RowRefresh {
   keep,           // a picture the change leaves as it was
@@ -41,6 +43,6 @@ enum class RefreshCause { viewChange, angleMode };
 // A change of view leaves a parametric curve (one full turn whatever the
 // view), an integral's bars and a solution curve with manual options as they
 // are; a change of angle mode computes every row again.
-RowRefresh rowRefresh(int plotType, int kind, bool automatic, RefreshCause cause);
+RowRefresh rowRefresh(PlotType plotType, FunctionKind kind, bool automatic, RefreshCause cause);
 
 }  // namespace curvix

@@ -51,12 +51,12 @@ bool isPairLeftName(const std::string& side) {
   return side == "y" || side == "x" || side == "dx/dt" || side == "dy/dt";
 }
 
-int kindOf(const std::string& lhs, const std::string& rhs) {
-  if (lhs == "y") return rhs.find('y') == std::string::npos ? ExplicitY : Implicit;
-  if (lhs == "x") return rhs.find('x') == std::string::npos ? ExplicitX : Implicit;
-  if (lhs == "r") return Polar;
-  if (lhs == "dy/dx") return DiffEq;
-  return Implicit;
+FunctionKind kindOf(const std::string& lhs, const std::string& rhs) {
+  if (lhs == "y") return rhs.find('y') == std::string::npos ? FunctionKind::ExplicitY : FunctionKind::Implicit;
+  if (lhs == "x") return rhs.find('x') == std::string::npos ? FunctionKind::ExplicitX : FunctionKind::Implicit;
+  if (lhs == "r") return FunctionKind::Polar;
+  if (lhs == "dy/dx") return FunctionKind::DiffEq;
+  return FunctionKind::Implicit;
 }
 
 struct TypedEquation {
@@ -94,14 +94,14 @@ int GraphFunction::set(std::string text) {
 
   lhs1_ = left.text;
   rhs1_ = right.text;
-  kind_ = kindOf(lhs1_, rhs1_);
-  const bool joined = kind_ == Implicit && lhs1_ != "0";
+  kind_ = kindCode(kindOf(lhs1_, rhs1_));
+  const bool joined = functionKind() == FunctionKind::Implicit && lhs1_ != "0";
   if (joined) {
     rhs1_.append("-(").append(lhs1_).append(")");
     lhs1_ = std::string(1, '0');  // not a literal: works around a false -Wrestrict of GCC 12
   }
 
-  if (kind_ == Polar) {
+  if (functionKind() == FunctionKind::Polar) {
     first.setVariable('t', 0.0);
   } else {
     first.setVariable('x', 0.0);
@@ -142,13 +142,13 @@ int GraphFunction::setPair(std::string text1, std::string text2) {
   lhs2_ = two.left.text;
   rhs2_ = two.right.text;
 
-  int pairKind = 0;
+  FunctionKind pairKind{};
   if (lhs1_ == "x" && lhs2_ == "y") {
-    pairKind = Parametric;
+    pairKind = FunctionKind::Parametric;
     first.setVariable('t', 0.0);
     second.setVariable('t', 0.0);
   } else if (lhs1_ == "dx/dt" && lhs2_ == "dy/dt") {
-    pairKind = DiffEqSystem;
+    pairKind = FunctionKind::DiffEqSystem;
     for (Expression* e : {&first, &second}) {
       e->setVariable('x', 0.0);
       e->setVariable('y', 0.0);
@@ -168,6 +168,6 @@ int GraphFunction::setPair(std::string text1, std::string text2) {
   errorPosition2_ = result[2];
   if (errorPosition1_ > 0) return engineStatus::parseError;
   if (errorPosition2_ > 0) return engineStatus::secondParseError;
-  kind_ = pairKind;
+  kind_ = kindCode(pairKind);
   return kind_;
 }

@@ -4,16 +4,16 @@
 
 int GraphFunction::definiteIntegral(double a, double b, int n, double* out, int type, bool area) {
   using namespace engineStatus;
-  switch (kind_) {
-    case ExplicitY:
+  switch (functionKind()) {
+    case FunctionKind::ExplicitY:
       break;
-    case Implicit:
+    case FunctionKind::Implicit:
       return notForImplicit;
-    case Polar:
+    case FunctionKind::Polar:
       return notForPolar;
-    case Parametric:
+    case FunctionKind::Parametric:
       return notForParametric;
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       return notForExplicitX;
     default:
       // A differential equation's right side depends on y as well; with no

@@ -163,19 +163,19 @@ int FunctionList::intersect(int id1, int id2, double x0, double y0, double* outX
   if (!f || !other) return unknownFunction;
 
   std::string relation;
-  switch (other->kind()) {
-    case ExplicitY:
+  switch (other->functionKind()) {
+    case FunctionKind::ExplicitY:
       relation = other->rhs1() + "-y";
       break;
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       relation = other->rhs1() + "-x";
       break;
-    case Implicit:
+    case FunctionKind::Implicit:
       relation = other->rhs1() + "-(" + other->lhs1() + ")";
       break;
-    case Polar:
+    case FunctionKind::Polar:
       return notForPolar;
-    case Parametric:
+    case FunctionKind::Parametric:
       return notForParametric;
     default:  // a differential equation has no curve of its own
       return wrongKind;
@@ -185,7 +185,7 @@ int FunctionList::intersect(int id1, int id2, double x0, double y0, double* outX
 
   const int status = f->intersect(relation, x0, y0, outX, outY);
   if (status != ok) return status;
-  if (other->kind() == ExplicitY && !other->inDomain(*outX)) return outsideDomain;
-  if (other->kind() == ExplicitX && !other->inDomain(*outY)) return outsideDomain;
+  if (other->functionKind() == FunctionKind::ExplicitY && !other->inDomain(*outX)) return outsideDomain;
+  if (other->functionKind() == FunctionKind::ExplicitX && !other->inDomain(*outY)) return outsideDomain;
   return ok;
 }

@@ -30,7 +30,9 @@ class GraphFunction {
   // kind of pair) or -7 (the second typed text is at fault).
   int setPair(std::string text1, std::string text2);
 
+  // The kind as its code (0 before classification), and typed.
   int kind() const { return kind_; }
+  FunctionKind functionKind() const { return functionKindOf(kind_); }
   // Where the first or second typed text failed: the 0-based index of a
   // second '=', or the 1-based position of a parse error in that text.
   int errorPosition1() const { return errorPosition1_; }

@@ -87,7 +87,7 @@ int GraphFunction::computeImplicit(double xmin, double xmax, double ymin, double
                                    long long* intervalEvaluations) {
   using namespace engineStatus;
   if (!first.isValid()) return invalidExpression;
-  if (kind_ != Implicit) return wrongKind;
+  if (functionKind() != FunctionKind::Implicit) return wrongKind;
   if (!(xmin < xmax && ymin < ymax && cols > 0 && rows > 0)) return badRange;
 
   // Square grid: the axis with fewer pixels is widened on both sides so that

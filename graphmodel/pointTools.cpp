@@ -31,15 +31,15 @@ int parseRelation(Expression& formula, const std::string& text, double x, double
 
 // Kinds whose questions have no answer here: -3 polar, -6 parametric, -8 the
 // differential equations (no curve of their own to search along).
-int refusalForKind(int kind) {
+int refusalForKind(FunctionKind kind) {
   switch (kind) {
-    case Polar:
+    case FunctionKind::Polar:
       return notForPolar;
-    case Parametric:
+    case FunctionKind::Parametric:
       return notForParametric;
-    case ExplicitY:
-    case ExplicitX:
-    case Implicit:
+    case FunctionKind::ExplicitY:
+    case FunctionKind::ExplicitX:
+    case FunctionKind::Implicit:
       return ok;
     default:
       return wrongKind;
@@ -57,7 +57,7 @@ int targetStatus(double value) {
 
 int GraphFunction::slope(double x, double* out, bool secondOrder) {
   if (!first.isValid()) return invalidExpression;
-  if (kind_ != ExplicitY) return wrongKind;
+  if (functionKind() != FunctionKind::ExplicitY) return wrongKind;
   if (!inDomain(x)) return outsideDomain;
   double value = 0;
   const int status = secondOrder ? derivative2(first, 'x', x, &value) : derivative1(first, 'x', x, &value);
@@ -69,7 +69,7 @@ int GraphFunction::slope(double x, double* out, bool secondOrder) {
 
 int GraphFunction::parametricSlope(double t, double* outX, double* outY, bool secondOrder) {
   if (!first.isValid()) return invalidExpression;
-  if (kind_ != Parametric) return wrongKind;
+  if (functionKind() != FunctionKind::Parametric) return wrongKind;
   if (!inDomain(t)) return outsideDomain;
   double dx = 0, dy = 0;
   int status = secondOrder ? derivative2(first, 't', t, &dx) : derivative1(first, 't', t, &dx);
@@ -100,7 +100,7 @@ int GraphFunction::solveX(double guess, double y, double* out) { return solveFor
 int GraphFunction::solveY(double guess, double x, double* out) { return solveFor('y', guess, x, out); }
 
 int GraphFunction::solveFor(char unknown, double guess, double known, double* out) {
-  if (const int refusal = refusalForKind(kind_); refusal != ok) return refusal;
+  if (const int refusal = refusalForKind(functionKind()); refusal != ok) return refusal;
   if (!first.isValid()) return invalidExpression;
   if (const int target = targetStatus(known); target != ok) return target;
   std::string number;
@@ -109,14 +109,14 @@ int GraphFunction::solveFor(char unknown, double guess, double known, double* ou
   const double x = unknown == 'x' ? guess : known;
   const double y = unknown == 'x' ? known : guess;
 
-  if (kind_ == Implicit) {  // meet the line on which the known letter has its value
+  if (functionKind() == FunctionKind::Implicit) {  // meet the line on which the known letter has its value
     const std::string line = graphmodel::composeFormula({std::string_view(&knownLetter, 1), "-", number});
     double found = 0;
     return unknown == 'x' ? intersect(line, x, y, out, &found) : intersect(line, x, y, &found, out);
   }
   // y = f(x) solved for y, or x = g(y) for x, is the function's value.
-  const int freeLetterKind = unknown == 'x' ? ExplicitY : ExplicitX;
-  if (kind_ != freeLetterKind) return valueInDomain(knownLetter, known, out);
+  const FunctionKind freeLetterKind = unknown == 'x' ? FunctionKind::ExplicitY : FunctionKind::ExplicitX;
+  if (functionKind() != freeLetterKind) return valueInDomain(knownLetter, known, out);
 
   Expression difference;
   if (parseRelation(difference, graphmodel::composeFormula({"(", first.text(), ")-", number}), x, y) != ok)
@@ -129,12 +129,12 @@ int GraphFunction::solveFor(char unknown, double guess, double known, double* ou
 
 int GraphFunction::intersect(const std::string& other, double x0, double y0, double* outX,
                              double* outY) {
-  if (const int refusal = refusalForKind(kind_); refusal != ok) return refusal;
+  if (const int refusal = refusalForKind(functionKind()); refusal != ok) return refusal;
   if (!first.isValid()) return invalidExpression;
 
   std::string own = first.text();
-  if (kind_ == ExplicitY) own += "-y";
-  if (kind_ == ExplicitX) own += "-x";
+  if (functionKind() == FunctionKind::ExplicitY) own += "-y";
+  if (functionKind() == FunctionKind::ExplicitX) own += "-x";
 
   Expression a, b;
   if (parseRelation(a, own, 0, 0) != ok || parseRelation(b, other, 0, 0) != ok)
@@ -143,19 +143,19 @@ int GraphFunction::intersect(const std::string& other, double x0, double y0, dou
   if (status == badDerivative)
     status = newtonRoot2D(a, b, 'x', x0 + retryOffset, 'y', y0 + retryOffset, outX, outY);
   if (status == ok) {
-    if (kind_ == ExplicitY && !inDomain(*outX)) return outsideDomain;
-    if (kind_ == ExplicitX && !inDomain(*outY)) return outsideDomain;
+    if (functionKind() == FunctionKind::ExplicitY && !inDomain(*outX)) return outsideDomain;
+    if (functionKind() == FunctionKind::ExplicitX && !inDomain(*outY)) return outsideDomain;
   }
   return status;
 }
 
 int GraphFunction::optimum(double x0, double y0, double* outX, double* outY) {
-  if (kind_ == Implicit) return notForImplicit;
-  if (const int refusal = refusalForKind(kind_); refusal != ok) return refusal;
+  if (functionKind() == FunctionKind::Implicit) return notForImplicit;
+  if (const int refusal = refusalForKind(functionKind()); refusal != ok) return refusal;
   if (!first.isValid()) return invalidExpression;
 
-  const char letter = kind_ == ExplicitY ? 'x' : 'y';
-  const double start = kind_ == ExplicitY ? x0 : y0;
+  const char letter = functionKind() == FunctionKind::ExplicitY ? 'x' : 'y';
+  const double start = functionKind() == FunctionKind::ExplicitY ? x0 : y0;
   double r = 0;
   int status = newtonOptimum(first, letter, start, &r);
   if (status == badDerivative) status = newtonOptimum(first, letter, start + retryOffset, &r);
@@ -173,7 +173,7 @@ int GraphFunction::optimum(double x0, double y0, double* outX, double* outY) {
   // The function may be undefined at the stationary point of its formula.
   if (const int evaluation = derivativeSteps::valueAt(first, letter, r, &value); evaluation != ok)
     return evaluation;
-  if (kind_ == ExplicitY) {
+  if (functionKind() == FunctionKind::ExplicitY) {
     *outX = r;
     *outY = value;
   } else {

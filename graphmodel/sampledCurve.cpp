@@ -48,39 +48,39 @@ bool jumps(double u0, double u1, double u2, double u3, bool stepsToo) {
   return reverses(d1, d2, d3) || (stepsToo && leavesStraightStretch(d1, d2, d3));
 }
 
-bool breaksBefore(int kind, const plotPoint& next, const polyline& run) {
+bool breaksBefore(FunctionKind kind, const plotPoint& next, const polyline& run) {
   const plotPoint& p1 = run[run.size() - 1];
   const plotPoint& p2 = run[run.size() - 2];
   const plotPoint& p3 = run[run.size() - 3];
   const bool yJumps = jumps(next.y, p1.y, p2.y, p3.y, true);
   switch (kind) {
-    case ExplicitY:
+    case FunctionKind::ExplicitY:
       return yJumps;
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       return jumps(next.x, p1.x, p2.x, p3.x, true);
     default:  // a closed curve turns back in x at every side, so x only counts a reversal
       return jumps(next.x, p1.x, p2.x, p3.x, false) || yJumps;
   }
 }
 
-char sampleLetter(int kind) {
+char sampleLetter(FunctionKind kind) {
   switch (kind) {
-    case ExplicitY:
+    case FunctionKind::ExplicitY:
       return 'x';
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       return 'y';
     default:
       return 't';
   }
 }
 
-plotPoint pointFor(int kind, double t, double v, double w) {
+plotPoint pointFor(FunctionKind kind, double t, double v, double w) {
   switch (kind) {
-    case ExplicitY:
+    case FunctionKind::ExplicitY:
       return {t, v};
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       return {v, t};
-    case Polar: {
+    case FunctionKind::Polar: {
       const double angle = angleMode == 1 ? platform::radiansFromDegrees(t) : t;
       return {v * std::cos(angle), v * std::sin(angle)};
     }
@@ -94,8 +94,10 @@ plotPoint pointFor(int kind, double t, double v, double w) {
 int GraphFunction::computeCurve(double from, double to, double step, dataSet* curve, int mode) {
   using namespace engineStatus;
   if (!first.isValid()) return invalidExpression;
+  const FunctionKind kind = functionKind();
+  const PlotType type = plotTypeOf(mode);
 
-  if (kind_ == Polar || kind_ == Parametric) {
+  if (kind == FunctionKind::Polar || kind == FunctionKind::Parametric) {
     if (hasMin_ && hasMax_) {
       from = domainMin_;
       to = domainMax_;
@@ -107,7 +109,7 @@ int GraphFunction::computeCurve(double from, double to, double step, dataSet* cu
       from = domainMax_ - fullTurn();
       to = domainMax_;
     }
-  } else if (kind_ == ExplicitY || kind_ == ExplicitX) {
+  } else if (kind == FunctionKind::ExplicitY || kind == FunctionKind::ExplicitX) {
     if (hasMin_ && from < domainMin_) from = domainMin_;
     if (hasMax_ && to > domainMax_) to = domainMax_;
   }
@@ -115,12 +117,13 @@ int GraphFunction::computeCurve(double from, double to, double step, dataSet* cu
   // Only finite ranges and steps give a count of samples.
   if (!(from < to) || !(step > 0) || !std::isfinite(to - from) || !std::isfinite(step))
     return badRange;
-  if (mode < PlotFunction || mode > PlotInverse) return badRange;
-  if (kind_ == ExplicitX && mode != PlotFunction) return notForExplicitX;
-  if (kind_ == Implicit) return notForImplicit;
-  if (kind_ == Polar && mode != PlotFunction) return notForPolar;
-  if (kind_ == Parametric && mode != PlotFunction) return notForParametric;
-  if (kind_ != ExplicitY && kind_ != ExplicitX && kind_ != Polar && kind_ != Parametric)
+  if (type < PlotType::PlotFunction || type > PlotType::PlotInverse) return badRange;
+  if (kind == FunctionKind::ExplicitX && type != PlotType::PlotFunction) return notForExplicitX;
+  if (kind == FunctionKind::Implicit) return notForImplicit;
+  if (kind == FunctionKind::Polar && type != PlotType::PlotFunction) return notForPolar;
+  if (kind == FunctionKind::Parametric && type != PlotType::PlotFunction) return notForParametric;
+  if (kind != FunctionKind::ExplicitY && kind != FunctionKind::ExplicitX && kind != FunctionKind::Polar &&
+      kind != FunctionKind::Parametric)
     return wrongKind;  // slope-field kinds have no sample letter
 
   const double span = to - from;
@@ -132,7 +135,7 @@ int GraphFunction::computeCurve(double from, double to, double step, dataSet* cu
     n = static_cast<int>(intervals);
   }
 
-  const char letter = sampleLetter(kind_);
+  const char letter = sampleLetter(kind);
   const std::size_t firstOwnRun = curve->runs.size();
   polyline run;
   auto closeRun = [&] {
@@ -148,13 +151,13 @@ int GraphFunction::computeCurve(double from, double to, double step, dataSet* cu
     double v = std::numeric_limits<double>::quiet_NaN();
     double w = std::numeric_limits<double>::quiet_NaN();
     int status = ok;
-    if (mode == PlotFirstDerivative) {
+    if (type == PlotType::PlotFirstDerivative) {
       status = derivative1(first, 'x', t, &v);
-    } else if (mode == PlotSecondDerivative) {
+    } else if (type == PlotType::PlotSecondDerivative) {
       status = derivative2(first, 'x', t, &v);
     } else {
       status = derivativeSteps::valueAt(first, letter, t, &v);
-      if (kind_ == Parametric) {
+      if (kind == FunctionKind::Parametric) {
         const int secondStatus = derivativeSteps::valueAt(second, letter, t, &w);
         if (status == ok) status = secondStatus;
       }
@@ -166,14 +169,14 @@ int GraphFunction::computeCurve(double from, double to, double step, dataSet* cu
     }
     if (status != ok) return status;
 
-    const plotPoint point = pointFor(kind_, t, v, w);
-    if (run.size() >= 4 && breaksBefore(kind_, point, run)) closeRun();
+    const plotPoint point = pointFor(kind, t, v, w);
+    if (run.size() >= 4 && breaksBefore(kind, point, run)) closeRun();
     run.push_back(point);
   }
   closeRun();
 
   // Only this call's runs: the data set may hold runs from earlier calls.
-  if (mode == PlotInverse) {
+  if (type == PlotType::PlotInverse) {
     for (std::size_t i = firstOwnRun; i < curve->runs.size(); ++i)
       for (plotPoint& p : curve->runs[i]) std::swap(p.x, p.y);
   }

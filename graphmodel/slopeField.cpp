@@ -32,12 +32,12 @@ int GraphFunction::computeSlopeField(double xmin, double xmax, double ymin, doub
   if (!(xmin < xmax) || !(ymin < ymax) || !std::isfinite(width) || !std::isfinite(height))
     return badRange;
   if (cols < 1 || rows < 1 || cols > maxGridLines || rows > maxGridLines) return badRange;
-  if (kind_ != DiffEq && kind_ != DiffEqSystem) return badRange;
+  if (functionKind() != FunctionKind::DiffEq && functionKind() != FunctionKind::DiffEqSystem) return badRange;
 
   Expression slopeFormula;
   slopeFormula.setVariable('x', 0.0);
   slopeFormula.setVariable('y', 0.0);
-  if (kind_ == DiffEq)
+  if (functionKind() == FunctionKind::DiffEq)
     slopeFormula.parse(first.text(), 0);
   else
     slopeFormula.parse(graphmodel::composeFormula({"(", second.text(), ")/(", first.text(), ")"}), 0);

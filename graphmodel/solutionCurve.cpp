@@ -22,19 +22,19 @@ int stepsWithin(double distance, double step) {
 int GraphFunction::integrate(double x0, double y0, dataSet* curve, double step, int steps,
                              bool bothDirections, int method) {
   using namespace engineStatus;
-  switch (kind_) {
-    case Implicit:
+  switch (functionKind()) {
+    case FunctionKind::Implicit:
       return notForImplicit;
-    case ExplicitX:
+    case FunctionKind::ExplicitX:
       return notForExplicitX;
-    case Polar:
+    case FunctionKind::Polar:
       return notForPolar;
-    case Parametric:
+    case FunctionKind::Parametric:
       return notForParametric;
-    case ExplicitY:
-    case DiffEq:
+    case FunctionKind::ExplicitY:
+    case FunctionKind::DiffEq:
       break;
-    case DiffEqSystem:
+    case FunctionKind::DiffEqSystem:
       // The arc-step and Euler solvers follow dy/dx; a system's dx/dt side
       // is no such slope.
       if (method == 1 || method == 2) return wrongKind;
@@ -42,7 +42,7 @@ int GraphFunction::integrate(double x0, double y0, dataSet* curve, double step, 
     default:
       return wrongKind;
   }
-  if (!first.isValid() || (kind_ == DiffEqSystem && !second.isValid())) return invalidExpression;
+  if (!first.isValid() || (functionKind() == FunctionKind::DiffEqSystem && !second.isValid())) return invalidExpression;
   if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(step)) return badArgument;
   if (!inDomain(x0)) return outsideDomain;
 
@@ -61,7 +61,7 @@ int GraphFunction::integrate(double x0, double y0, dataSet* curve, double step, 
   } else if (method == 2) {
     status = eulerSolve(first, 'x', 'y', x0, y0, step, forward, curve);
     if (bothDirections) status = eulerSolve(first, 'x', 'y', x0, y0, -step, backward, curve);
-  } else if (kind_ == DiffEqSystem) {
+  } else if (functionKind() == FunctionKind::DiffEqSystem) {
     // The system solver's stage trace is this program's one console output.
     status = rk4SolveSystem(first, second, 'x', 'y', x0, y0, step, steps, curve, std::cout);
   } else {

@@ -11,6 +11,7 @@
 namespace {
 
 using enum curvix::ChoiceSlot;
+using enum FunctionKind;
 using Slots = std::vector<curvix::ChoiceSlot>;
 
 const Slots pointTools = {solver, xIntercept, yIntercept, intersect1, intersect2};
@@ -20,7 +21,7 @@ const Slots allTwelve = {solver, xIntercept, yIntercept, intersect1, intersect2,
 
 TEST(ChoiceRules, APlottedFunctionJoinsTheChoicesOfItsKind) {
   const struct {
-    int kind;
+    FunctionKind kind;
     Slots slots;
     bool selectsNew;
   } cases[] = {
@@ -35,16 +36,16 @@ TEST(ChoiceRules, APlottedFunctionJoinsTheChoicesOfItsKind) {
   };
   for (const auto& c : cases) {
     const curvix::ChoiceOffer offer = curvix::plotChoiceOffer(c.kind);
-    EXPECT_EQ(offer.slots, c.slots) << "kind " << c.kind;
+    EXPECT_EQ(offer.slots, c.slots) << "kind " << kindCode(c.kind);
     if (!offer.slots.empty()) {
-      EXPECT_EQ(offer.selection == curvix::NewEntrySelection::each, c.selectsNew) << "kind " << c.kind;
+      EXPECT_EQ(offer.selection == curvix::NewEntrySelection::each, c.selectsNew) << "kind " << kindCode(c.kind);
     }
   }
 }
 
 TEST(ChoiceRules, ABaseEquationJoinsWithoutSelecting) {
   const struct {
-    int kind;
+    FunctionKind kind;
     Slots slots;
   } cases[] = {
       {ExplicitY, {solver, xIntercept, yIntercept, intersect1, intersect2, deriv1, deriv2, defInt, integrate, inverse,
@@ -58,8 +59,8 @@ TEST(ChoiceRules, ABaseEquationJoinsWithoutSelecting) {
   };
   for (const auto& c : cases) {
     const curvix::ChoiceOffer offer = curvix::baseChoiceOffer(c.kind);
-    EXPECT_EQ(offer.slots, c.slots) << "kind " << c.kind;
-    EXPECT_EQ(offer.selection, curvix::NewEntrySelection::none) << "kind " << c.kind;
+    EXPECT_EQ(offer.slots, c.slots) << "kind " << kindCode(c.kind);
+    EXPECT_EQ(offer.selection, curvix::NewEntrySelection::none) << "kind " << kindCode(c.kind);
   }
 }
 

@@ -17,6 +17,7 @@
 
 namespace {
 
+using curvix::GraphListItem;
 using Labels = std::vector<wxString>;
 
 // Graph files in a folder of this test's own.

@@ -14,6 +14,7 @@
 
 namespace {
 
+using curvix::GraphListItem;
 using curvix::ChoiceSlot;
 using curvix::Outcome;
 using Labels = std::vector<std::string>;
@@ -61,7 +62,7 @@ TEST_F(Session, EachKindGetsItsRowColourAndChoices) {
     ASSERT_EQ(rowLabels(), Labels{c.label});
     EXPECT_EQ(session.rows()[0].colour, wxColour(0, 0, 255)) << "a window's first curve is blue";
     const GraphListItem *record = session.recordOfRow(0);
-    EXPECT_EQ(record->plotType, PlotFunction);
+    EXPECT_EQ(record->plotType, plotTypeCode(PlotType::PlotFunction));
     EXPECT_EQ(record->functionId, 1);
     const dataSet *curve = graph.findDataSet(record->dataSetId);
     ASSERT_NE(curve, nullptr);
@@ -168,17 +169,17 @@ TEST_F(Session, AddingACurveCancelsWhatWaitedAndListsItOnTop) {
   session.pending.curveId = 7;
   session.pending.animationId = 8;
   dataSet curve;
-  session.sample(1, &curve, PlotFirstDerivative);
+  session.sample(1, &curve, PlotType::PlotFirstDerivative);
   GraphListItem record;
   record.functionId = 1;
-  record.plotType = PlotFirstDerivative;
+  record.plotType = plotTypeCode(PlotType::PlotFirstDerivative);
   Outcome outcome;
   const GraphListItem *added = session.addCurve(curve, record, "1st deriv (y = x)", outcome);
   EXPECT_EQ(session.pending.curveId, 0);
   EXPECT_EQ(session.pending.animationId, 0);
   EXPECT_EQ(rowLabels(), (Labels{"1st deriv (y = x)", "y = x"}));
   EXPECT_EQ(session.recordOfRow(0), added);
-  EXPECT_EQ(added->plotType, PlotFirstDerivative);
+  EXPECT_EQ(added->plotType, plotTypeCode(PlotType::PlotFirstDerivative));
   EXPECT_EQ(session.rows()[0].colour, wxColour(255, 0, 0));
   const dataSet *shown = graph.findDataSet(added->dataSetId);
   ASSERT_NE(shown, nullptr);
@@ -265,10 +266,10 @@ TEST_F(Session, AnEntryGoesWithItsOwnRowWhenTwoRowsShareALabel) {
 TEST_F(Session, ADerivedRowOutlivesItsFunctionsRow) {
   plot("y = x^2");
   dataSet derivative;
-  session.sample(1, &derivative, PlotFirstDerivative);
+  session.sample(1, &derivative, PlotType::PlotFirstDerivative);
   GraphListItem record;
   record.functionId = 1;
-  record.plotType = PlotFirstDerivative;
+  record.plotType = plotTypeCode(PlotType::PlotFirstDerivative);
   Outcome outcome;
   session.addCurve(derivative, record, "1st deriv (y = x^2)", outcome);
   session.remove({1});

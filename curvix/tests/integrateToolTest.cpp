@@ -9,6 +9,7 @@
 
 namespace {
 
+using curvix::GraphListItem;
 using Labels = std::vector<wxString>;
 
 std::pair<double, double> xExtent(const dataSet& curve) {
@@ -45,7 +46,7 @@ TEST_F(Integrate, AutomaticCurvesSpanTheViewAndFollowIt) {
   EXPECT_TRUE(messages.messages().empty());
   ASSERT_EQ(rowLabels(*frame), (Labels{"Integral (y = x^2)", "y = x^2"}));
   const GraphListItem row = *frame->recordOfRow(0);
-  EXPECT_EQ(row.plotType, PlotSolutionCurve);
+  EXPECT_EQ(row.plotType, plotTypeCode(PlotType::PlotSolutionCurve));
   EXPECT_TRUE(row.automatic);
   EXPECT_EQ(row.x0, 1);
   EXPECT_EQ(row.y0, 0);

@@ -11,11 +11,13 @@
 
 namespace {
 
+using curvix::GraphListItem;
+
 TEST(ListRecords, ARecordKeepsItsAddressUntilItsRowGoes) {
   curvix::ListRecords records;
-  GraphListItem* first = records.adopt({1, 1, PlotFunction});
+  GraphListItem* first = records.adopt({1, 1, plotTypeCode(PlotType::PlotFunction)});
   std::vector<GraphListItem*> more;
-  for (int i = 2; i < 50; ++i) more.push_back(records.adopt({i, i, PlotFirstDerivative}));
+  for (int i = 2; i < 50; ++i) more.push_back(records.adopt({i, i, plotTypeCode(PlotType::PlotFirstDerivative)}));
   EXPECT_EQ(first->dataSetId, 1) << "adding records moves none";
   records.release(more[10]);
   EXPECT_FALSE(records.holds(more[10]));

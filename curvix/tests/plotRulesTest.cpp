@@ -12,6 +12,8 @@
 
 namespace {
 
+using enum FunctionKind;
+
 TEST(PlotRules, TextIsCutAtSemicolonsAsStrtokCutsIt) {
   const struct {
     std::string text;
@@ -45,7 +47,7 @@ TEST(PlotRules, EachRegistrationFailureHasItsMessage) {
 
 TEST(PlotRules, TheLabelShowsTheDomainInTheKindsVariable) {
   const struct {
-    int kind;
+    FunctionKind kind;
     const char* min;
     const char* max;
     const char* suffix;
@@ -64,13 +66,13 @@ TEST(PlotRules, TheLabelShowsTheDomainInTheKindsVariable) {
       {DiffEqSystem, "0", "1", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(curvix::domainSuffix(c.kind, c.min, c.max), c.suffix) << c.kind << " " << c.min << " " << c.max;
+    EXPECT_EQ(curvix::domainSuffix(c.kind, c.min, c.max), c.suffix) << kindCode(c.kind) << " " << c.min << " " << c.max;
   }
 }
 
 TEST(PlotRules, OnlyCurvesOverTheWholeViewDropTheirDomainOrRepaint) {
-  for (int kind = ExplicitY; kind <= DiffEqSystem; ++kind) {
-    SCOPED_TRACE(kind);
+  for (FunctionKind kind : {ExplicitY, ExplicitX, Implicit, Polar, Parametric, DiffEq, DiffEqSystem}) {
+    SCOPED_TRACE(kindCode(kind));
     EXPECT_EQ(curvix::dropsDomain(kind), kind == Implicit || kind == DiffEq);
     EXPECT_EQ(curvix::showsByRepaint(kind), kind == Implicit || kind == DiffEq || kind == DiffEqSystem);
   }

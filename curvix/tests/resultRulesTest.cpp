@@ -10,7 +10,9 @@
 
 namespace {
 
+using curvix::GraphListItem;
 using curvix::ResultSource;
+using enum PlotType;
 
 TEST(ResultRules, AResultHoldsWhileItsRowsAreListedAndItsChoicesStay) {
   // Rows are named by their data sets' ids; 0 is no selection.
@@ -50,9 +52,9 @@ TEST(ResultRules, EachResultLineReadsItsToolsChoices) {
   EXPECT_EQ(curvix::resultChoices(ResultLine::optimum), std::vector<ChoiceSlot>{ChoiceSlot::optimum});
 }
 
-GraphListItem row(int plotType) {
+GraphListItem row(PlotType plotType) {
   GraphListItem record;
-  record.plotType = plotType;
+  record.plotType = plotTypeCode(plotType);
   return record;
 }
 

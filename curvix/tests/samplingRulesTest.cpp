@@ -15,13 +15,16 @@ namespace {
 
 using Engine = curvix::SamplingPlan::Engine;
 using curvix::RowRefresh;
+using enum FunctionKind;
+using enum PlotType;
 
 TEST(SamplingPlan, OneSamplePerPixelAlongTheCurvesVariable) {
   constexpr double pi = std::numbers::pi;
   const viewRect view{-5, 5, -2, 6};  // 10 wide, 8 high
   const struct {
     const char* what;
-    int kind, plotType;
+    FunctionKind kind;
+    PlotType plotType;
     bool degrees;
     Engine engine;
     double from, to, step;
@@ -37,7 +40,7 @@ TEST(SamplingPlan, OneSamplePerPixelAlongTheCurvesVariable) {
       {"parametric, one turn in degrees", Parametric, PlotFunction, true, Engine::curve, 0, 360, 0.5, 0, 0},
       {"a slope field", DiffEq, PlotFunction, false, Engine::slopeField, 0, 0, 0, 20, 20},
       {"a system's direction field", DiffEqSystem, PlotFunction, false, Engine::slopeField, 0, 0, 0, 20, 20},
-      {"an unknown function", -1, PlotFunction, false, Engine::none, 0, 0, 0, 0, 0},
+      {"an unknown function", functionKindOf(-1), PlotFunction, false, Engine::none, 0, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -55,7 +58,8 @@ TEST(SamplingPlan, AViewChangeComputesWhatDependsOnTheView) {
   // What a change of view does, then what a change of angle mode does.
   const struct {
     const char* what;
-    int plotType, kind;
+    PlotType plotType;
+    FunctionKind kind;
     bool automatic;
     RowRefresh onView, onAngleMode;
   } cases[] = {

@@ -14,6 +14,8 @@
 
 namespace {
 
+using curvix::GraphListItem;
+
 using curvix::ChoiceSlot;
 using curvix::Outcome;
 using curvix::ResultLine;
@@ -83,15 +85,15 @@ TEST_F(CurveTools, DerivativesAndTheInverseAreCurvesOfTheChosenFunction) {
     const char *label;
     bool (*onCurve)(plotPoint);
   } cases[] = {
-      {"y = x^3", "", &curvix::GraphSession::firstDerivative, PlotFirstDerivative, "1st deriv (y = x^3)",
+      {"y = x^3", "", &curvix::GraphSession::firstDerivative, plotTypeCode(PlotType::PlotFirstDerivative), "1st deriv (y = x^3)",
        [](plotPoint p) { return std::fabs(p.y - 3 * p.x * p.x) < 1e-4; }},
-      {"y = x^3", "", &curvix::GraphSession::secondDerivative, PlotSecondDerivative, "2nd deriv (y = x^3)",
+      {"y = x^3", "", &curvix::GraphSession::secondDerivative, plotTypeCode(PlotType::PlotSecondDerivative), "2nd deriv (y = x^3)",
        [](plotPoint p) { return std::fabs(p.y - 6 * p.x) < 1e-2; }},
-      {"y = x^3", "", &curvix::GraphSession::inverse, PlotInverse, "Inverse (y = x^3)",
+      {"y = x^3", "", &curvix::GraphSession::inverse, plotTypeCode(PlotType::PlotInverse), "Inverse (y = x^3)",
        [](plotPoint p) { return std::fabs(p.x - p.y * p.y * p.y) < 1e-9 && std::fabs(p.y) <= 5 + 1e-9; }},
-      {"y = x^2", "", &curvix::GraphSession::inverse, PlotInverse, "Inverse (y = x^2)",
+      {"y = x^2", "", &curvix::GraphSession::inverse, plotTypeCode(PlotType::PlotInverse), "Inverse (y = x^2)",
        [](plotPoint p) { return std::fabs(p.x - p.y * p.y) < 1e-9; }},
-      {"y = x^2", "0", &curvix::GraphSession::inverse, PlotInverse, "Inverse (y = x^2 {x>0})",
+      {"y = x^2", "0", &curvix::GraphSession::inverse, plotTypeCode(PlotType::PlotInverse), "Inverse (y = x^2 {x>0})",
        [](plotPoint p) { return std::fabs(p.x - p.y * p.y) < 1e-9 && p.y >= 0; }},
   };
   for (const auto &c : cases) {
@@ -215,7 +217,7 @@ TEST_F(CurveTools, TheSumIsShownAndItsBarsTileTheRange) {
     EXPECT_EQ(result(ResultLine::definiteIntegral), c.result);
     ASSERT_EQ(rowLabels(), (Labels{std::string("Def Integral (") + c.function + ")", c.function}));
     const GraphListItem *row = session.recordOfRow(0);
-    EXPECT_EQ(row->plotType, PlotDefiniteIntegral);
+    EXPECT_EQ(row->plotType, plotTypeCode(PlotType::PlotDefiniteIntegral));
     EXPECT_EQ(row->functionId, session.recordOfRow(1)->functionId);
     const dataSet &bars = curveOfRow(0);
     EXPECT_EQ(bars.type, 2);

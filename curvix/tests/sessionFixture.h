@@ -52,7 +52,7 @@ class FakeGraph : public curvix::GraphStore, public curvix::SamplingHost {
 class Session : public testing::Test {
  protected:
   curvix::Outcome plot(const std::string &text, const std::string &min = "", const std::string &max = "") {
-    return show(session.plot({text, min, max, nullptr}));
+    return show(session.plot({text, min, max}));
   }
   // The result lines an outcome writes, taken in as the window shows them;
   // a line put back to the text its panel started with holds none here.
@@ -91,7 +91,7 @@ class Session : public testing::Test {
     return show(session.chooseEntry(slot, entryOf(slot, label)));
   }
   // The record of the row labelled `label`.
-  GraphListItem *recordOf(const std::string &label) const { return session.recordOfRow(session.findRow(label)); }
+  curvix::GraphListItem *recordOf(const std::string &label) const { return session.recordOfRow(session.findRow(label)); }
   std::vector<std::string> rowLabels() const {
     std::vector<std::string> labels;
     for (const curvix::ListedRow &row : session.rows()) labels.push_back(row.label);

@@ -80,7 +80,7 @@ TEST_F(Session, TheTangentAddsItsLineAsAFunctionOrSaysWhyNot) {
         EXPECT_TRUE(outcome.all<step::Message>().empty());
         EXPECT_EQ(rowLabels(), (Labels{c.label, c.function}));
         EXPECT_EQ(resultText(outcome, curvix::ResultLine::tangent), c.slope);
-        EXPECT_EQ(session.recordOfRow(0)->plotType, PlotFunction);
+        EXPECT_EQ(session.recordOfRow(0)->plotType, plotTypeCode(PlotType::PlotFunction));
         EXPECT_EQ(session.functionList.count(), 2);
         break;
       case notANumber:

@@ -16,6 +16,8 @@
 
 namespace {
 
+using curvix::GraphListItem;
+
 using curvix::Outcome;
 using curvix::ResultLine;
 using Labels = std::vector<std::string>;
@@ -82,11 +84,11 @@ TEST_F(ViewChanges, ZoomAndModeChangesComputeWhatDependsOnThem) {
   }
   const int sine = 1;
   const int slopeField = 5;
-  listRow("1st deriv (y = sin(x))", {0, sine, PlotFirstDerivative, false, 0, 0});
-  listRow("Inverse (y = sin(x))", {0, sine, PlotInverse, false, 0, 0});
-  listRow("automatic solution", {0, slopeField, PlotSolutionCurve, true, 0, 1});
-  listRow("manual solution", {0, slopeField, PlotSolutionCurve, false, 0, 1, {0.01, 100, 0}});
-  listRow("Def Integral (y = sin(x))", {0, sine, PlotDefiniteIntegral, false, 0, 0, {}, {0, 1, 4, 0}});
+  listRow("1st deriv (y = sin(x))", {0, sine, plotTypeCode(PlotType::PlotFirstDerivative), false, 0, 0});
+  listRow("Inverse (y = sin(x))", {0, sine, plotTypeCode(PlotType::PlotInverse), false, 0, 0});
+  listRow("automatic solution", {0, slopeField, plotTypeCode(PlotType::PlotSolutionCurve), true, 0, 1});
+  listRow("manual solution", {0, slopeField, plotTypeCode(PlotType::PlotSolutionCurve), false, 0, 1, {0.01, 100, 0}});
+  listRow("Def Integral (y = sin(x))", {0, sine, plotTypeCode(PlotType::PlotDefiniteIntegral), false, 0, 0, {}, {0, 1, 4, 0}});
   const Labels onView = {
       "automatic solution",     "Inverse (y = sin(x))",   "1st deriv (y = sin(x))", "dx/dt = y; dy/dt = -x",
       "dy/dx = x + y",          "r = 3sin(5t) {0<t<2pi}", "x^2 + y^2 = 9",          "y = sin(x)",
@@ -112,7 +114,7 @@ TEST_F(ViewChanges, ZoomAndModeChangesComputeWhatDependsOnThem) {
 // degrees for a parametric curve, the bars' heights and the sum beside them.
 TEST_F(ViewChanges, AfterAModeSwitchEveryPictureBelongsToTheNewMode) {
   plot("x = t; y = sin(t)");
-  listRow("Def Integral (y = sin(x))", {0, 0, PlotDefiniteIntegral, false, 0, 0, {}, {0, 90, 3, 2}});
+  listRow("Def Integral (y = sin(x))", {0, 0, plotTypeCode(PlotType::PlotDefiniteIntegral), false, 0, 0, {}, {0, 90, 3, 2}});
   session.functionList.add("y = sin(x)");
   session.recordOfRow(0)->functionId = 2;
   for (int mode : {1, 0}) {
@@ -133,7 +135,7 @@ TEST_F(ViewChanges, AfterAModeSwitchEveryPictureBelongsToTheNewMode) {
 
 TEST_F(ViewChanges, AnAutomaticSolutionCurveSpansTheNewView) {
   plot("dy/dx = 0x");
-  listRow("automatic solution", {0, 1, PlotSolutionCurve, true, 1, 2});
+  listRow("automatic solution", {0, 1, plotTypeCode(PlotType::PlotSolutionCurve), true, 1, 2});
   showRegion(zoomedOut);
   double lowest = 1e300;
   double highest = -1e300;

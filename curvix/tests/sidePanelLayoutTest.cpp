@@ -131,7 +131,7 @@ TEST_F(SidePanel, NumberFieldsShowASignedDecimalWhole) {
     choose(tool);
     field->ChangeValue(number);
     wxtest::flushEvents();
-    wxtest::runEventLoopUntil([&] { return gtkprobe::textArea(*field).width > 0; }, std::chrono::seconds(2));
+    wxtest::runEventLoopUntil([&, shown = field] { return gtkprobe::textArea(*shown).width > 0; }, std::chrono::seconds(2));
     EXPECT_GE(gtkprobe::textArea(*field).width, field->GetTextExtent(number).x)
         << "row " << row << ", tool " << tool << ", field at " << rectText(field->GetRect());
   }

@@ -24,6 +24,8 @@
 
 namespace {
 
+using curvix::GraphListItem;
+
 // Measured to stay within about two minutes in the sanitizer build on two
 // slow cores, with the other tests running beside it.
 constexpr unsigned defaultActions = 2000;

@@ -8,6 +8,8 @@
 
 namespace {
 
+using enum FunctionKind;
+
 struct EquationCase {
   std::string text;
   int result;           // a FunctionKind or a negative code
@@ -18,23 +20,23 @@ struct EquationCase {
 
 TEST(Classification, SingleEquations) {
   const std::vector<EquationCase> cases = {
-      {"y = x^2", ExplicitY, "y", "x^2", 0},
-      {"Y = X^2", ExplicitY, "y", "x^2", 0},
-      {"x^2 = y", ExplicitY, "y", "x^2", 0},
-      {"x = y^2 + 1", ExplicitX, "x", "y^2 + 1", 0},
-      {"y = x*y + 1", Implicit, "0", "x*y + 1-(y)", 0},
-      {"0 = x^2 + y^2 - 1", Implicit, "0", "x^2 + y^2 - 1", 0},
-      {"x^2 + y^2 - 1 = 0", Implicit, "0", "x^2 + y^2 - 1", 0},
-      {"x^2 + y^2 = 4", Implicit, "0", "4-(x^2 + y^2)", 0},
-      {"x = exp(y)", Implicit, "0", "exp(y)-(x)", 0},  // "exp" holds an x
-      {"r = 2*cos(t)", Polar, "r", "2*cos(t)", 0},
-      {"dy/dx = x*y", DiffEq, "dy/dx", "x*y", 0},
+      {"y = x^2", kindCode(ExplicitY), "y", "x^2", 0},
+      {"Y = X^2", kindCode(ExplicitY), "y", "x^2", 0},
+      {"x^2 = y", kindCode(ExplicitY), "y", "x^2", 0},
+      {"x = y^2 + 1", kindCode(ExplicitX), "x", "y^2 + 1", 0},
+      {"y = x*y + 1", kindCode(Implicit), "0", "x*y + 1-(y)", 0},
+      {"0 = x^2 + y^2 - 1", kindCode(Implicit), "0", "x^2 + y^2 - 1", 0},
+      {"x^2 + y^2 - 1 = 0", kindCode(Implicit), "0", "x^2 + y^2 - 1", 0},
+      {"x^2 + y^2 = 4", kindCode(Implicit), "0", "4-(x^2 + y^2)", 0},
+      {"x = exp(y)", kindCode(Implicit), "0", "exp(y)-(x)", 0},  // "exp" holds an x
+      {"r = 2*cos(t)", kindCode(Polar), "r", "2*cos(t)", 0},
+      {"dy/dx = x*y", kindCode(DiffEq), "dy/dx", "x*y", 0},
       // Exchanged to "0 = y", and brought back by the linear rewrite.
-      {"y = 0", ExplicitY, "y", "0", 0},
-      {"x = 0", ExplicitX, "x", "0", 0},
-      {"2y = 4x + 6", ExplicitY, "y", "2*x+3", 0},
-      {"3x + 6 = 0", ExplicitX, "x", "-2", 0},
-      {"x y + 1 = 0", Implicit, "0", "x y + 1", 0},  // a product, not linear
+      {"y = 0", kindCode(ExplicitY), "y", "0", 0},
+      {"x = 0", kindCode(ExplicitX), "x", "0", 0},
+      {"2y = 4x + 6", kindCode(ExplicitY), "y", "2*x+3", 0},
+      {"3x + 6 = 0", kindCode(ExplicitX), "x", "-2", 0},
+      {"x y + 1 = 0", kindCode(Implicit), "0", "x y + 1", 0},  // a product, not linear
       {"y x", -1, "", "", 0},
       {"y = x = 2", -2, "", "", 6},  // the 0-based index of the second '='
       {"y = 2*q", -2, "", "", 7},
@@ -86,18 +88,18 @@ TEST(Classification, ErrorPositionsPointIntoTheTypedText) {
 
 TEST(Classification, EmptyRightSideLeavesAnInvalidFormula) {
   GraphFunction f;
-  EXPECT_EQ(f.set("y ="), ExplicitY);
+  EXPECT_EQ(f.set("y ="), kindCode(ExplicitY));
   EXPECT_EQ(f.errorPosition1(), -1);
   EXPECT_FALSE(f.first.isValid());
 }
 
 TEST(Classification, DeclaresOnlyTheLettersOfItsKind) {
   GraphFunction polar;
-  ASSERT_EQ(polar.set("r = t"), Polar);
+  ASSERT_EQ(polar.set("r = t"), kindCode(Polar));
   EXPECT_TRUE(polar.first.isDeclared('t'));
   EXPECT_FALSE(polar.first.isDeclared('x'));
   GraphFunction explicitY;
-  ASSERT_EQ(explicitY.set("y = x"), ExplicitY);
+  ASSERT_EQ(explicitY.set("y = x"), kindCode(ExplicitY));
   EXPECT_TRUE(explicitY.first.isDeclared('x'));
   EXPECT_TRUE(explicitY.first.isDeclared('y'));
   EXPECT_FALSE(explicitY.first.isDeclared('t'));
@@ -113,11 +115,11 @@ struct PairCase {
 
 TEST(Classification, Pairs) {
   const std::vector<PairCase> cases = {
-      {"x = cos(t)", "y = sin(t)", Parametric, "x", "cos(t)", "y", "sin(t)", 0},
-      {"y = sin(t)", "x = cos(t)", Parametric, "x", "cos(t)", "y", "sin(t)", 0},
-      {"cos(t) = x", "sin(t) = y", Parametric, "x", "cos(t)", "y", "sin(t)", 0},
-      {"dy/dt = x", "dx/dt = -y", DiffEqSystem, "dx/dt", "-y", "dy/dt", "x", 0},
-      {"x*y = dx/dt", "dy/dt = x", DiffEqSystem, "dx/dt", "x*y", "dy/dt", "x", 0},
+      {"x = cos(t)", "y = sin(t)", kindCode(Parametric), "x", "cos(t)", "y", "sin(t)", 0},
+      {"y = sin(t)", "x = cos(t)", kindCode(Parametric), "x", "cos(t)", "y", "sin(t)", 0},
+      {"cos(t) = x", "sin(t) = y", kindCode(Parametric), "x", "cos(t)", "y", "sin(t)", 0},
+      {"dy/dt = x", "dx/dt = -y", kindCode(DiffEqSystem), "dx/dt", "-y", "dy/dt", "x", 0},
+      {"x*y = dx/dt", "dy/dt = x", kindCode(DiffEqSystem), "dx/dt", "x*y", "dy/dt", "x", 0},
       {"X = cos(t)", "Y = sin(t)", -6, "", "", "", "", 0},  // names as typed
       {"x = cos(t)", "z = sin(t)", -6, "", "", "", "", 0},
       {"x = cos(t)", "y", -1, "", "", "", "", 0},
@@ -162,11 +164,11 @@ double valueAt(Expression& e, char letter, double v) {
 
 TEST(Classification, CopiesKeepKindFormulasAndTexts) {
   GraphFunction system;
-  ASSERT_EQ(system.setPair("dy/dt = x", "dx/dt = -y"), DiffEqSystem);
+  ASSERT_EQ(system.setPair("dy/dt = x", "dx/dt = -y"), kindCode(DiffEqSystem));
   system.id = 4;
   const GraphFunction copy = system;
   EXPECT_EQ(copy.id, 4);
-  EXPECT_EQ(copy.kind(), DiffEqSystem);
+  EXPECT_EQ(copy.kind(), kindCode(DiffEqSystem));
   EXPECT_EQ(copy.text1(), "dy/dt = x");
   GraphFunction c = copy;
   EXPECT_EQ(valueAt(c.first, 'y', 3), -3);
@@ -178,7 +180,7 @@ TEST(Classification, CopiesKeepKindFormulasAndTexts) {
 TEST(Classification, CopiesKeepTheirDomainAcrossAngleModeChanges) {
   wxtest::AngleModeGuard mode(1);
   GraphFunction f;
-  ASSERT_EQ(f.set("y = x"), ExplicitY);
+  ASSERT_EQ(f.set("y = x"), kindCode(ExplicitY));
   f.setDomain("sin(30)", "");
   ASSERT_DOUBLE_EQ(f.domainMin(), 0.5);
   mode.set(0);

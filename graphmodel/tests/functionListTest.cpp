@@ -14,6 +14,9 @@
 
 namespace {
 
+using enum FunctionKind;
+using enum PlotType;
+
 TEST(FunctionList, IdsRemovalAndClearing) {
   FunctionList list;
   EXPECT_EQ(list.add("y = x"), 1);
@@ -35,7 +38,7 @@ TEST(FunctionList, IdsRemovalAndClearing) {
   EXPECT_EQ(list.count(), 0);
   EXPECT_EQ(list.add("x = cos(t)"), -2);
   EXPECT_EQ(list.addPair("x = cos(t)", "y = sin(t)"), 1);
-  EXPECT_EQ(list.kind(1), Parametric);
+  EXPECT_EQ(list.kind(1), kindCode(Parametric));
 }
 
 TEST(FunctionList, ErrorPositions) {
@@ -126,7 +129,8 @@ TEST(FunctionList, StatusTable) {
     EXPECT_EQ(list.optimum(id, 0.5, 0.5, &a, &b), r.optimum);
     EXPECT_EQ(list.integrate(id, 0.5, 0.5, &curve, 0.1, 10, true, 0), r.integrate);
     EXPECT_EQ(list.definiteIntegral(id, 0, 1, 10, &a, 0, false), r.definiteIntegral);
-    EXPECT_EQ(list.computeCurve(id, -1, 1, 0.1, &curve, PlotFirstDerivative), r.derivativeCurve);
+    EXPECT_EQ(list.computeCurve(id, -1, 1, 0.1, &curve, plotTypeCode(PlotFirstDerivative)),
+              r.derivativeCurve);
     EXPECT_EQ(list.computeImplicit(id, -2, 2, -2, 2, 16, 16, &curve, nullptr), r.implicit);
     EXPECT_EQ(list.computeSlopeField(id, -2, 2, -2, 2, 4, 4, &curve), r.slopeField);
   }
@@ -187,17 +191,17 @@ struct EndToEndCase {
 // over a view of x and y from -5 to 5.
 TEST(FunctionList, TypedTextToRuns) {
   const std::vector<EndToEndCase> cases = {
-      {"y = x^2", "", ExplicitY, 1, 101},
-      {"x^2 = y", "", ExplicitY, 1, 101},
-      {"2y = 4x + 6", "", ExplicitY, 1, 101},
-      {"y = 1/x", "", ExplicitY, 2, 100},
-      {"x = y^2", "", ExplicitX, 1, 101},
-      {"x^2 + y^2 = 9", "", Implicit, 1, -1},
-      {"x^2 + y^2 = -1", "", Implicit, 0, 0},
-      {"r = 2", "", Polar, -1, 721},
-      {"x = cos(t)", "y = sin(t)", Parametric, -1, 721},
-      {"dy/dx = x*y", "", DiffEq, 484, 968},
-      {"y = ", "", ExplicitY, 0, 0},
+      {"y = x^2", "", kindCode(ExplicitY), 1, 101},
+      {"x^2 = y", "", kindCode(ExplicitY), 1, 101},
+      {"2y = 4x + 6", "", kindCode(ExplicitY), 1, 101},
+      {"y = 1/x", "", kindCode(ExplicitY), 2, 100},
+      {"x = y^2", "", kindCode(ExplicitX), 1, 101},
+      {"x^2 + y^2 = 9", "", kindCode(Implicit), 1, -1},
+      {"x^2 + y^2 = -1", "", kindCode(Implicit), 0, 0},
+      {"r = 2", "", kindCode(Polar), -1, 721},
+      {"x = cos(t)", "y = sin(t)", kindCode(Parametric), -1, 721},
+      {"dy/dx = x*y", "", kindCode(DiffEq), 484, 968},
+      {"y = ", "", kindCode(ExplicitY), 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -208,14 +212,14 @@ TEST(FunctionList, TypedTextToRuns) {
     dataSet curve;
     int status = 0;
     switch (c.kind) {
-      case Implicit:
+      case kindCode(Implicit):
         status = list.computeImplicit(id, -5, 5, -5, 5, 200, 200, &curve, noStop);
         break;
-      case DiffEq:
+      case kindCode(DiffEq):
         status = list.computeSlopeField(id, -5, 5, -5, 5, 20, 20, &curve);
         break;
-      case Polar:
-      case Parametric:
+      case kindCode(Polar):
+      case kindCode(Parametric):
         status = list.computeCurve(id, 0, 2 * 3.141592653589793, 3.141592653589793 / 360, &curve, 1);
         break;
       default:

@@ -147,7 +147,7 @@ TEST(ImplicitCurve, FinestCellsAreUnderHalfAPixelInBothDirections) {
     SCOPED_TRACE(c.text + " " + std::to_string(c.cols) + "x" + std::to_string(c.rows));
     GraphFunction line;
     line.set(c.text);
-    ASSERT_EQ(line.kind(), Implicit);
+    ASSERT_EQ(line.kind(), kindCode(FunctionKind::Implicit));
     dataSet curve;
     ASSERT_EQ(line.computeImplicit(c.xmin, c.xmax, c.ymin, c.ymax, c.cols, c.rows, &curve, nullptr), 0);
     ASSERT_EQ(curve.runs.size(), 1u);
@@ -205,7 +205,7 @@ TEST(ImplicitCurve, RelationsThatHoldEverywhereStopAtALimit) {
     SCOPED_TRACE(text);
     GraphFunction f;
     f.set(text);
-    ASSERT_EQ(f.kind(), Implicit);
+    ASSERT_EQ(f.kind(), kindCode(FunctionKind::Implicit));
     dataSet curve;
     calls = 0;
     stopAfter = 1 << 30;

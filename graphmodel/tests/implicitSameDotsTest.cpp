@@ -184,7 +184,7 @@ TEST(ImplicitCurve, SameDotsInTheSameOrderAsThePlainWalk) {
                  std::to_string(c.stopAt));
     GraphFunction f;
     f.set(c.text);
-    ASSERT_EQ(f.kind(), Implicit);
+    ASSERT_EQ(f.kind(), kindCode(FunctionKind::Implicit));
     stopAtCall = c.stopAt;
     yieldCalls = 0;
     const polyline expected =

@@ -105,7 +105,7 @@ TEST(LinearRewrite, OverflowingCoefficientsLeaveTheEquation) {
 // typed equation meant.
 TEST(LinearRewrite, RewrittenSidesEvaluateLikeTheEquation) {
   GraphFunction f;
-  ASSERT_EQ(f.set("3y = x + 1"), ExplicitY);
+  ASSERT_EQ(f.set("3y = x + 1"), kindCode(FunctionKind::ExplicitY));
   for (double x : {-2.0, 0.1, 7.0}) {
     f.first.setVariable('x', x);
     double y = 0;
