@@ -50,9 +50,14 @@ bool fillDots(wxDC& dc, const viewTransform& view, const polyline& run, const wx
   if (!colour.IsOk()) return true;
   wxGraphicsPath path = gc->CreatePath();
   const double half = width / 2.0;
+  std::optional<wxPoint> previous;
   for (const plotPoint& p : run) {
     if (!hasPosition(p)) continue;
     const wxPoint px = view.toPixel(p.x, p.y);
+    // Neighbouring cells often land on one pixel: the same square again
+    // adds nothing to the filled area, only to the work of filling it.
+    if (px == previous) continue;
+    previous = px;
     path.AddRectangle(px.x - half, px.y - half, width, width);
   }
   gc->SetPen(*wxTRANSPARENT_PEN);
