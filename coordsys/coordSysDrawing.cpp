@@ -120,8 +120,11 @@ bool coordSys::drawScene(wxDC& dc) {
 }
 
 void coordSys::paintScene(wxDC& dc) {
-  const wxRasterOperationMode rasterMode = platform::drawableRasterMode(logicalFunction);
-  updateScenePicture(rasterMode);
+  updateScenePicture(platform::drawableRasterMode(logicalFunction));
+  copyScenePicture(dc);
+}
+
+void coordSys::copyScenePicture(wxDC& dc) {
   const wxSize size = scenePicture.size();
   wxMemoryDC& canvas = scenePicture.dc();
   dc.Blit(0, 0, size.x, size.y, &canvas, 0, 0, wxCOPY);
