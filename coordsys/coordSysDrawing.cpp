@@ -48,18 +48,19 @@ bool fillDots(wxDC& dc, const viewTransform& view, const polyline& run, const wx
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   if (!gc) return false;
   if (!colour.IsOk()) return true;
+  // Several cells of a curve often land on one pixel: the same square again
+  // adds nothing to the filled area, only to the work of filling it.
+  std::vector<wxPoint> centres;
+  centres.reserve(run.size());
+  for (const plotPoint& p : run) {
+    if (hasPosition(p)) centres.push_back(view.toPixel(p.x, p.y));
+  }
+  const auto rowFirst = [](wxPoint a, wxPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+  std::sort(centres.begin(), centres.end(), rowFirst);
+  centres.erase(std::unique(centres.begin(), centres.end()), centres.end());
   wxGraphicsPath path = gc->CreatePath();
   const double half = width / 2.0;
-  std::optional<wxPoint> previous;
-  for (const plotPoint& p : run) {
-    if (!hasPosition(p)) continue;
-    const wxPoint px = view.toPixel(p.x, p.y);
-    // Neighbouring cells often land on one pixel: the same square again
-    // adds nothing to the filled area, only to the work of filling it.
-    if (px == previous) continue;
-    previous = px;
-    path.AddRectangle(px.x - half, px.y - half, width, width);
-  }
+  for (const wxPoint& centre : centres) path.AddRectangle(centre.x - half, centre.y - half, width, width);
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(wxBrush(colour));
   // Dots of neighbouring cells overlap; the winding rule keeps the overlap filled.
