@@ -11,6 +11,7 @@
 
 #include "coordsys/axisLayout.h"
 #include "coordsys/coordSys.h"
+#include "coordsys/dotArea.h"
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
 #include "platform/gui/clipboardPicture.h"
@@ -48,22 +49,22 @@ bool fillDots(wxDC& dc, const viewTransform& view, const polyline& run, const wx
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   if (!gc) return false;
   if (!colour.IsOk()) return true;
-  // Several cells of a curve often land on one pixel: the same square again
-  // adds nothing to the filled area, only to the work of filling it.
-  std::vector<wxPoint> centres;
+  std::vector<coordsys::dotCentre> centres;
   centres.reserve(run.size());
   for (const plotPoint& p : run) {
-    if (hasPosition(p)) centres.push_back(view.toPixel(p.x, p.y));
+    if (!hasPosition(p)) continue;
+    const wxPoint px = view.toPixel(p.x, p.y);
+    centres.push_back({px.x, px.y});
   }
-  const auto rowFirst = [](wxPoint a, wxPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
-  std::sort(centres.begin(), centres.end(), rowFirst);
-  centres.erase(std::unique(centres.begin(), centres.end()), centres.end());
   wxGraphicsPath path = gc->CreatePath();
-  const double half = width / 2.0;
-  for (const wxPoint& centre : centres) path.AddRectangle(centre.x - half, centre.y - half, width, width);
+  // A dot of odd width has its edges halfway between pixels.
+  const double shift = width % 2 == 1 ? 0.5 : 0.0;
+  for (const coordsys::areaRectangle& r : coordsys::squaresArea(std::move(centres), width)) {
+    path.AddRectangle(r.left - shift, r.top - shift, r.width, r.height);
+  }
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(wxBrush(colour));
-  // Dots of neighbouring cells overlap; the winding rule keeps the overlap filled.
+  // Rectangles of one row touch those of the next; the winding rule keeps the seams filled.
   gc->FillPath(path, wxWINDING_RULE);
   return true;
 }
