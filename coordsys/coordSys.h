@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -236,6 +237,9 @@ class coordSys : public wxWindow {
   // True when a handler took the event.
   bool sendDrawBackgroundEvent(wxDC* dc);
   void sendDrawForegroundEvent(wxDC* dc);
+  // The device context made by `prepare` when a handler first asks for it;
+  // true when one did.
+  bool sendDrawForegroundEvent(const std::function<wxDC*()>& prepare);
   void sendPropertiesChangedEvent();
   void sendZoomEvent(const viewRect& view);
 
@@ -300,6 +304,8 @@ class coordSys : public wxWindow {
   // owner drew on the background.
   bool drawScene(wxDC& dc);
   void updateScenePicture(wxRasterOperationMode rasterMode);
+  // The kept picture copied onto `dc`, with the drawing tools it was left with.
+  void copyScenePicture(wxDC& dc);
   void selectDataSetTools(wxDC& dc, const dataSet& set);
   // The trace's data set no longer has the shape it had when the trace began.
   bool tracedDataChanged(const dataSet& set) const;
@@ -340,7 +346,8 @@ class coordSys : public wxWindow {
   coordsys::keptCanvas scenePicture;
   coordsys::sceneKey sceneDrawnFrom;
   bool sceneKeepable = false;
-  // The picture of one paint, scene and foreground, before it goes to the window.
+  // The picture of one paint, scene and foreground, before it goes to the
+  // window; made only when an owner draws a foreground.
   coordsys::keptCanvas paintBuffer;
 
   wxDECLARE_EVENT_TABLE();

@@ -11,6 +11,7 @@
 
 #include "coordsys/axisLayout.h"
 #include "coordsys/coordSys.h"
+#include "coordsys/dotArea.h"
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
 #include "platform/gui/clipboardPicture.h"
@@ -48,16 +49,22 @@ bool fillDots(wxDC& dc, const viewTransform& view, const polyline& run, const wx
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   if (!gc) return false;
   if (!colour.IsOk()) return true;
-  wxGraphicsPath path = gc->CreatePath();
-  const double half = width / 2.0;
+  std::vector<coordsys::dotCentre> centres;
+  centres.reserve(run.size());
   for (const plotPoint& p : run) {
     if (!hasPosition(p)) continue;
     const wxPoint px = view.toPixel(p.x, p.y);
-    path.AddRectangle(px.x - half, px.y - half, width, width);
+    centres.push_back({px.x, px.y});
+  }
+  wxGraphicsPath path = gc->CreatePath();
+  // A dot of odd width has its edges halfway between pixels.
+  const double shift = width % 2 == 1 ? 0.5 : 0.0;
+  for (const coordsys::areaRectangle& r : coordsys::squaresArea(std::move(centres), width)) {
+    path.AddRectangle(r.left - shift, r.top - shift, r.width, r.height);
   }
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(wxBrush(colour));
-  // Dots of neighbouring cells overlap; the winding rule keeps the overlap filled.
+  // Rectangles of one row touch those of the next; the winding rule keeps the seams filled.
   gc->FillPath(path, wxWINDING_RULE);
   return true;
 }
@@ -115,8 +122,11 @@ bool coordSys::drawScene(wxDC& dc) {
 }
 
 void coordSys::paintScene(wxDC& dc) {
-  const wxRasterOperationMode rasterMode = platform::drawableRasterMode(logicalFunction);
-  updateScenePicture(rasterMode);
+  updateScenePicture(platform::drawableRasterMode(logicalFunction));
+  copyScenePicture(dc);
+}
+
+void coordSys::copyScenePicture(wxDC& dc) {
   const wxSize size = scenePicture.size();
   wxMemoryDC& canvas = scenePicture.dc();
   dc.Blit(0, 0, size.x, size.y, &canvas, 0, 0, wxCOPY);

@@ -37,6 +37,16 @@ void coordSys::sendDrawForegroundEvent(wxDC* dc) {
   GetEventHandler()->ProcessEvent(event);
 }
 
+bool coordSys::sendDrawForegroundEvent(const std::function<wxDC*()>& prepare) {
+  bool asked = false;
+  platform::DrawCommandEvent event(coordSysDrawForegroundEvent, GetId(), [&]() {
+    asked = true;
+    return prepare();
+  });
+  GetEventHandler()->ProcessEvent(event);
+  return asked;
+}
+
 void coordSys::sendPropertiesChangedEvent() {
   wxCommandEvent event(coordSysPropertiesChangedEvent, GetId());
   GetEventHandler()->ProcessEvent(event);

@@ -129,12 +129,18 @@ void coordSys::onPaint(wxPaintEvent&) {
   }
   // A collapsed window has nothing to show.
   if (size.x <= 0 || size.y <= 0) return;
-  paintBuffer.fitTo(size);
-  wxMemoryDC& buffer = paintBuffer.dc();
-  paintScene(buffer);
-  buffer.SetLogicalFunction(rasterMode);
-  sendDrawForegroundEvent(&buffer);
-  dc.Blit(0, 0, size.x, size.y, &buffer, 0, 0, wxCOPY);
+  updateScenePicture(rasterMode);
+  // The foreground goes onto a copy of the kept picture; when no owner asks
+  // to draw one, the kept picture goes to the window as it is.
+  const bool foregroundDrawn = sendDrawForegroundEvent([&]() -> wxDC* {
+    paintBuffer.fitTo(size);
+    wxMemoryDC& buffer = paintBuffer.dc();
+    copyScenePicture(buffer);
+    buffer.SetLogicalFunction(rasterMode);
+    return &buffer;
+  });
+  wxMemoryDC& shown = foregroundDrawn ? paintBuffer.dc() : scenePicture.dc();
+  dc.Blit(0, 0, size.x, size.y, &shown, 0, 0, wxCOPY);
 }
 
 // The snapshot taken at the press with the dashed rectangle over it; the

@@ -27,16 +27,26 @@ bool sameDataSet(const dataSet& a, const dataSet& b) {
 }  // namespace
 
 sceneKey::markStamp::markStamp(const markedPoint& point)
-    : x(point.x),
-      y(point.y),
+    : xBits(std::bit_cast<std::uint64_t>(point.x)),
+      yBits(std::bit_cast<std::uint64_t>(point.y)),
+      colourData(point.colour.GetRefData()),
       style(point.style),
       size(point.size),
-      visible(point.visible),
-      colour(point.colour) {}
+      visible(point.visible) {}
 
-bool sceneKey::markStamp::matches(const markedPoint& point) const {
-  return sameNumber(x, point.x) && sameNumber(y, point.y) && style == point.style && size == point.size &&
-         visible == point.visible && (colour.GetRefData() == point.colour.GetRefData() || colour == point.colour);
+// One pass without early exits over the fields, the colour's value looked at
+// only where its data is not the kept one.
+bool sceneKey::keptMarksMatch(const std::vector<markedPoint>& points) const {
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const markStamp& kept = marks[i];
+    const markedPoint& point = points[i];
+    const bool sameFields = (kept.xBits == std::bit_cast<std::uint64_t>(point.x)) &
+                            (kept.yBits == std::bit_cast<std::uint64_t>(point.y)) & (kept.style == point.style) &
+                            (kept.size == point.size) & (kept.visible == point.visible);
+    if (!sameFields) return false;
+    if (kept.colourData != point.colour.GetRefData() && colours[i] != point.colour) return false;
+  }
+  return true;
 }
 
 sceneKey::sceneKey(const sceneState& state)
@@ -56,16 +66,19 @@ sceneChange sceneKey::changeTo(const sceneState& state) const {
                         settings == state.settings &&
                         std::equal(dataSets.begin(), dataSets.end(), state.dataSets.begin(), state.dataSets.end(),
                                    sameDataSet);
-  if (!sameBase || state.markedPoints.size() < marks.size()) return sceneChange::all;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    if (!marks[i].matches(state.markedPoints[i])) return sceneChange::all;
+  if (!sameBase || state.markedPoints.size() < marks.size() || !keptMarksMatch(state.markedPoints)) {
+    return sceneChange::all;
   }
   return state.markedPoints.size() == marks.size() ? sceneChange::none : sceneChange::markedPointsAdded;
 }
 
 void sceneKey::takeMarkedPoints(const std::vector<markedPoint>& points) {
   marks.reserve(points.size());
-  for (std::size_t i = marks.size(); i < points.size(); ++i) marks.emplace_back(points[i]);
+  colours.reserve(points.size());
+  for (std::size_t i = marks.size(); i < points.size(); ++i) {
+    marks.emplace_back(points[i]);
+    colours.push_back(points[i].colour);
+  }
 }
 
 }  // namespace coordsys

@@ -6,6 +6,7 @@
 // still holds, holds all but marked points added since, or must be drawn anew.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <wx/dc.h>
@@ -44,20 +45,25 @@ class sceneKey {
   std::size_t markedPointCount() const { return marks.size(); }
 
  private:
-  // The fields of a marked point that its mark is drawn from.
+  // The fields of a marked point that its mark is drawn from, packed small:
+  // every paint walks all of them, and with thousands of marks the walk is
+  // bound by the memory it reads.
   struct markStamp {
     explicit markStamp(const markedPoint& point);
-    bool matches(const markedPoint& point) const;
 
-    double x;
-    double y;
+    std::uint64_t xBits;
+    std::uint64_t yBits;
+    // The colour's shared data: an unchanged colour compares by one pointer.
+    // The kept colours hold it, so its address cannot come back for another
+    // colour.
+    const wxObjectRefData* colourData;
     int style;
     int size;
     bool visible;
-    // A copy shares the colour's data, so an unchanged colour compares by
-    // one pointer.
-    wxColour colour;
   };
+
+  // True when every kept mark is drawn from the point at its place.
+  bool keptMarksMatch(const std::vector<markedPoint>& points) const;
 
   bool valid = false;
   wxSize pictureSize;
@@ -67,6 +73,8 @@ class sceneKey {
   viewRect visibleAxisRange{0, 0, 0, 0};
   std::vector<dataSet> dataSets;
   std::vector<markStamp> marks;
+  // One per mark, read only where a colour's data is not the kept one.
+  std::vector<wxColour> colours;
 };
 
 }  // namespace coordsys

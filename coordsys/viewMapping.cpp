@@ -165,11 +165,14 @@ wxPoint viewMapping::getAxisCrossingPixel() const {
   const double ax = settings.axisIntersection.x * coordsys::trigScaleFactor(settings.x.trigScale);
   const double ay = settings.axisIntersection.y * coordsys::trigScaleFactor(settings.y.trigScale);
   wxPoint p(view.toPixelX(ax), view.toPixelY(ay));
-  if (settings.axesAlwaysViewable && !settings.originAlwaysViewable) {
+  const bool outsideX = p.x < 0 || p.x > drawSize.x;
+  const bool outsideY = p.y < 0 || p.y > drawSize.y;
+  // The margins measure every label: only a crossing outside the area needs them.
+  if (settings.axesAlwaysViewable && !settings.originAlwaysViewable && (outsideX || outsideY)) {
     int l, r, t, b;
     getMarginPixels(l, r, t, b);
-    if (p.y < 0 || p.y > drawSize.y) p.y = drawSize.y - b;
-    if (p.x < 0 || p.x > drawSize.x) p.x = l;
+    if (outsideY) p.y = drawSize.y - b;
+    if (outsideX) p.x = l;
   }
   return p;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
+#include <wx/graphics.h>
 
 #include "coordsys/tests/coordSysProbe.h"
 #include "testing/wxTestSupport.h"
@@ -225,6 +226,53 @@ TEST_F(CoordSysRender, PointsAsPixelsOrDots) {
   EXPECT_TRUE(near(pixelAt(image, 300, 100), green));
   EXPECT_TRUE(near(pixelAt(image, 301, 100), green)) << "where two dots overlap";
   EXPECT_TRUE(near(pixelAt(image, 304, 100), green)) << "a dot as wide as the pen";
+}
+
+// An implicit curve gives several cells per pixel. The dots are filled as
+// one path of squares, one square per pixel in a row: the picture must be
+// that of a square for every point, of any pen width.
+TEST_F(CoordSysRender, DotsOnOnePixelFillAsASquareForEveryPoint) {
+  polyline run;
+  for (int i = 0; i < 2000; ++i) {
+    const double t = i * 0.0015;
+    run.push_back({3 * std::cos(t), 2 * std::sin(3 * t)});
+    if (i % 500 == 0) run.push_back({nan, nan});
+  }
+  for (const int width : {2, 3, 4, 5, 8}) {
+    view.clearDataSets();
+    const wxImage background = drawAll();
+    const wxImage expected = renderToImage(view, {400, 400}, [&](wxDC& dc) {
+      view.drawAll(dc);
+      wxGraphicsContext* gc = dc.GetGraphicsContext();
+      ASSERT_NE(gc, nullptr);
+      wxGraphicsPath path = gc->CreatePath();
+      for (const plotPoint& p : run) {
+        if (std::isnan(p.x)) continue;
+        const wxPoint px = view.toPixel(p);
+        path.AddRectangle(px.x - width / 2.0, px.y - width / 2.0, width, width);
+      }
+      gc->SetPen(*wxTRANSPARENT_PEN);
+      gc->SetBrush(wxBrush(green));
+      gc->FillPath(path, wxWINDING_RULE);
+    });
+    dataSet set;
+    set.type = 3;
+    set.penColour = green;
+    set.penWidth = width;
+    set.runs = {run};
+    view.holdDataSet(set);
+    const wxImage drawn = drawAll();
+    int differing = 0;
+    int dotPixels = 0;
+    for (int y = 0; y < 400; ++y) {
+      for (int x = 0; x < 400; ++x) {
+        differing += pixelAt(drawn, x, y) != pixelAt(expected, x, y);
+        dotPixels += pixelAt(drawn, x, y) != pixelAt(background, x, y);
+      }
+    }
+    EXPECT_EQ(differing, 0) << "pen width " << width;
+    EXPECT_GT(dotPixels, 400) << "pen width " << width;
+  }
 }
 
 TEST_F(CoordSysRender, OnlyVisibleMarkedPointsAreDrawn) {

@@ -90,6 +90,11 @@ TEST_F(ScenePicture, ShowsWhatAFreshDrawingShowsAfterEveryChange) {
       {"a mark removed", [](coordSysProbe& v) { v.removeMarkedPoint(v.markedPoints[5].id); }},
       {"a mark recoloured in place", [](coordSysProbe& v) { v.markedPoints[3].colour = purple; }},
       {"a mark moved in place", [](coordSysProbe& v) { v.markedPoints[10].x += 0.5; }},
+      {"a mark raised in place", [](coordSysProbe& v) { v.markedPoints[12].y += 0.5; }},
+      {"a mark resized in place", [](coordSysProbe& v) { v.markedPoints[7].size += 3; }},
+      {"a mark given another shape in place", [](coordSysProbe& v) { v.markedPoints[8].style = 0; }},
+      {"a mark hidden in place", [](coordSysProbe& v) { v.markedPoints[9].visible = false; }},
+      {"a mark recoloured by value in place", [](coordSysProbe& v) { v.markedPoints[4].colour.Set(0, 0, 255); }},
       {"marks cleared", [](coordSysProbe& v) { v.clearMarkedPoints(); }},
       {"the view zoomed", [](coordSysProbe& v) { v.setView(-2, 3, -1, 4); }},
       {"the grid made polar", [](coordSysProbe& v) { v.gridStyle = 4; }},
@@ -131,22 +136,37 @@ TEST_F(ScenePicture, GrowsMarkByMarkToTheFreshDrawing) {
 }
 
 // The window's own paint goes through the kept picture: what it shows after
-// marks came between two paints is what a fresh drawing shows.
+// marks came between two paints is what a fresh drawing shows, with an
+// owner's foreground over it or without one.
 TEST(ScenePictureOnScreen, PaintShowsTheFreshDrawing) {
-  shownProbe shown;
-  coordSysProbe& view = *shown.f.view;
-  addTrail(view, 0, 30, orange);
-  ASSERT_TRUE(waitForPaint(view));
-  addTrail(view, 30, 80, purple);
-  ASSERT_TRUE(waitForPaint(view));
-  const wxSize size = view.GetClientSize();
-  const wxImage expected = renderToImage(view, size, [&](wxDC& dc) { view.drawAll(dc); });
-  // Drawn offscreen: windows of other programs on the display never cover it.
-  const wxImage painted = wxtest::drawnClientImage(view);
-  ASSERT_TRUE(painted.IsOk());
-  // The theme rounds the corners of the sunken border over the picture.
-  const wxRect inside(4, 4, size.x - 8, size.y - 8);
-  EXPECT_EQ(differences(expected.GetSubImage(inside), painted.GetSubImage(inside)), "");
+  for (const bool withForeground : {false, true}) {
+    shownProbe shown;
+    coordSysProbe& view = *shown.f.view;
+    if (withForeground) {
+      shown.f.frame->Bind(coordSysDrawForegroundEvent, [](platform::DrawCommandEvent& event) {
+        wxDC& dc = *event.GetDC();
+        dc.SetBrush(wxBrush(purple));
+        dc.DrawRectangle(30, 40, 60, 25);
+        dc.DrawText("over", 100, 60);
+      });
+    }
+    addTrail(view, 0, 30, orange);
+    ASSERT_TRUE(waitForPaint(view));
+    addTrail(view, 30, 80, purple);
+    ASSERT_TRUE(waitForPaint(view));
+    const wxSize size = view.GetClientSize();
+    const wxImage expected = renderToImage(view, size, [&](wxDC& dc) { view.drawAll(dc); });
+    // Drawn offscreen: windows of other programs on the display never cover it.
+    const wxImage painted = wxtest::drawnClientImage(view);
+    ASSERT_TRUE(painted.IsOk());
+    // The theme rounds the corners of the sunken border over the picture.
+    const wxRect inside(4, 4, size.x - 8, size.y - 8);
+    EXPECT_EQ(differences(expected.GetSubImage(inside), painted.GetSubImage(inside)), "")
+        << (withForeground ? "with" : "without") << " a foreground";
+    if (withForeground) {
+      EXPECT_EQ(pixelAt(painted, 50, 50), purple) << "the foreground is shown";
+    }
+  }
 }
 
 }  // namespace

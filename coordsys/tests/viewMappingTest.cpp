@@ -212,6 +212,8 @@ TEST(ViewMapping, AxesOutOfViewMoveToTheEdge) {
       {"crossing above and left", {2, 8, -9, -3}, false, true, true},
       {"crossing below and right", {-9, -3, 2, 8}, false, true, true},
       {"crossing in view", {-5, 5, -5, 5}, false, false, false},
+      {"crossing left only", {2, 8, -5, 5}, false, true, false},
+      {"crossing above only", {-5, 5, -9, -3}, false, false, true},
   };
   for (const Case& c : cases) {
     viewFixture view(400, 300, c.stored);
