@@ -242,7 +242,7 @@ class coordSys : public wxWindow {
   // Settings that other code writes directly, by their names in the
   // settings record.
   int& drawingTime = grid_.drawingTime;
-  int& gridStyle = grid_.gridStyle;  // 0 none, 1 horizontal, 2 vertical, 3 rectangular, 4 polar
+  int& gridStyle = grid_.gridStyle;  // a coordsys::gridKind code
   bool& equalScaling = grid_.equalScaling;
   bool& xTrigScale = grid_.x.trigScale;
   bool& yTrigScale = grid_.y.trigScale;

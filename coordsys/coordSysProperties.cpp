@@ -8,6 +8,7 @@
 #include "coordsys/coordSys.h"
 #include "coordsys/fieldNumbers.h"
 #include "coordsys/gridPropertyTable.h"
+#include "coordsys/labelPositions.h"
 #include "coordsys/typedRangeRule.h"
 #include "platform/gui/messageBox.h"
 #include "platform/numberText.h"
@@ -56,12 +57,33 @@ struct choiceItems {
   }
 };
 
-const choiceItems xTickLabelPlaces{{{"above axis", 2}, {"below axis", 1}}, 1};
-const choiceItems yTickLabelPlaces{{{"left of axis", 4}, {"right of axis", 8}}, 1};
-const choiceItems xCaptionPlaces{{{"above left", 6}, {"above right", 10}, {"below left", 5}, {"below right", 9}}, 3};
-const choiceItems yCaptionPlaces{{{"top left", 6}, {"top right", 10}, {"bottom left", 5}, {"bottom right", 9}}, 3};
-const choiceItems gridStyles{
-    {{"no grid", 0}, {"horizontal grid", 1}, {"vertical grid", 2}, {"rectangular grid", 3}, {"polar grid", 4}}, 3};
+using coordsys::captionCode;
+using coordsys::code;
+using coordsys::gridKind;
+using coordsys::placeFlag;
+constexpr placeFlag above = placeFlag::above;
+constexpr placeFlag below = placeFlag::below;
+constexpr placeFlag left = placeFlag::left;
+constexpr placeFlag right = placeFlag::right;
+
+const choiceItems xTickLabelPlaces{{{"above axis", code(above)}, {"below axis", code(below)}}, 1};
+const choiceItems yTickLabelPlaces{{{"left of axis", code(left)}, {"right of axis", code(right)}}, 1};
+const choiceItems xCaptionPlaces{{{"above left", captionCode(above, left)},
+                                  {"above right", captionCode(above, right)},
+                                  {"below left", captionCode(below, left)},
+                                  {"below right", captionCode(below, right)}},
+                                 3};
+const choiceItems yCaptionPlaces{{{"top left", captionCode(above, left)},
+                                  {"top right", captionCode(above, right)},
+                                  {"bottom left", captionCode(below, left)},
+                                  {"bottom right", captionCode(below, right)}},
+                                 3};
+const choiceItems gridStyles{{{"no grid", code(gridKind::none)},
+                              {"horizontal grid", code(gridKind::horizontal)},
+                              {"vertical grid", code(gridKind::vertical)},
+                              {"rectangular grid", code(gridKind::rectangular)},
+                              {"polar grid", code(gridKind::polar)}},
+                             3};
 const choiceItems axesStyles{{{"no axes", 0}, {"horizontal axis", 1}, {"vertical axis", 2}, {"both axes", 3}}, 3};
 
 const coordsys::gridKey& keyRow(std::string_view key) { return *coordsys::findGridKey(key); }

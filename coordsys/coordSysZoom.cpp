@@ -148,14 +148,14 @@ viewRect coordSys::getDataBounds(int id, int top, int bottom, int left, int righ
         b.ymax = std::max(b.ymax, box.ymax);
       }
       any = true;
-      bars = set.type == 2;
+      bars = set.type == coordsys::code(coordsys::dataSetType::bars);
     }
     if (!any) return defaultView;
   } else {
     const dataSet* set = getDataSet(id);
     if (!set || set->runs.empty()) return defaultView;
     b = set->getBounds();
-    bars = set->type == 2;
+    bars = set->type == coordsys::code(coordsys::dataSetType::bars);
   }
   wxClientDC dc(this);
   int l = 0, r = 0, t = 0, btm = 0;

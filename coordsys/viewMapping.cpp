@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coordsys/labelPositions.h"
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
 
@@ -105,19 +106,21 @@ void viewMapping::getMarginPixels(int& left, int& right, int& top, int& bottom) 
   const int captionWidth = getYAxisLabelExtent().x;
   const int captionHeight = getXAxisLabelExtent().y;
 
-  const bool yTicksLeft = settings.y.tickLabelPosition & 4;
-  const bool yCaptionLeft = settings.y.labelPosition & 4;
+  using coordsys::has;
+  using coordsys::placeFlag;
+  const bool yTicksLeft = has(settings.y.tickLabelPosition, placeFlag::left);
+  const bool yCaptionLeft = has(settings.y.labelPosition, placeFlag::left);
   (yTicksLeft ? left : right) += tickWidth;
   (yCaptionLeft ? left : right) += captionWidth;
   if (yTicksLeft && yCaptionLeft) left += 5;
-  if ((settings.y.tickLabelPosition & 8) && (settings.y.labelPosition & 8)) right += 5;
+  if (has(settings.y.tickLabelPosition, placeFlag::right) && has(settings.y.labelPosition, placeFlag::right)) right += 5;
 
-  const bool xTicksAbove = settings.x.tickLabelPosition & 2;
-  const bool xCaptionAbove = settings.x.labelPosition & 2;
+  const bool xTicksAbove = has(settings.x.tickLabelPosition, placeFlag::above);
+  const bool xCaptionAbove = has(settings.x.labelPosition, placeFlag::above);
   (xTicksAbove ? top : bottom) += tickHeight;
   (xCaptionAbove ? top : bottom) += captionHeight;
   if (xTicksAbove && xCaptionAbove) top += 5;
-  if ((settings.x.tickLabelPosition & 1) && (settings.x.labelPosition & 1)) bottom += 5;
+  if (has(settings.x.tickLabelPosition, placeFlag::below) && has(settings.x.labelPosition, placeFlag::below)) bottom += 5;
 }
 
 void viewMapping::getMargins(double& left, double& right, double& top, double& bottom, bool forWidening) const {

@@ -49,7 +49,7 @@ Outcome GraphSession::plot(const PlotRequest& request) {
     return outcome;
   }
   curve.penColour = nextColour();
-  if (kind == Implicit) curve.type = 3;
+  if (kind == Implicit) curve.type = coordsys::code(coordsys::dataSetType::points);
   if (kind == DiffEq || kind == DiffEqSystem) curve.penWidth = 1;
   GraphListItem record;
   record.functionId = id;
@@ -108,7 +108,7 @@ void GraphSession::plotWithBase(const EquationEntry& entry, const PlotRequest& r
     functionList.setDomain(baseId, request.domainMin, request.domainMax);
     sample(baseId, &baseCurve, PlotFunction);
     const int baseKind = functionList.kind(baseId);
-    if (baseKind == Implicit) baseCurve.type = 3;
+    if (baseKind == Implicit) baseCurve.type = coordsys::code(coordsys::dataSetType::points);
     GraphListItem baseRecord;
     baseRecord.functionId = baseId;
     baseRecord.dataSetId = store_.addDataSet(baseCurve);
