@@ -33,7 +33,7 @@ class coordSys : public wxWindow {
  protected:
   // Every setting of the window, stored once: the public settings and the
   // axes below are names and scales of its fields.
-  gridSettings grid_;
+  coordsys::gridSettings grid_;
 
  public:
   coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -164,8 +164,8 @@ class coordSys : public wxWindow {
   // Every setting the gridProperties document holds, as one record. Setting
   // the record stores it as it is (it holds what the setters would accept);
   // like the reader, it neither updates the view nor repaints.
-  const gridSettings& getGridSettings() const { return grid_; }
-  void setGridSettings(const gridSettings& settings) { grid_ = settings; }
+  const coordsys::gridSettings& getGridSettings() const { return grid_; }
+  void setGridSettings(const coordsys::gridSettings& settings) { grid_ = settings; }
 
   // Settings as gridProperties XML.
   wxString writeGridProperties() const;

@@ -134,7 +134,7 @@ void coordSys::paintScene(wxDC& dc) {
 void coordSys::updateScenePicture(wxRasterOperationMode rasterMode) {
   wxMemoryDC& canvas = scenePicture.dc();
   const bool newBitmap = scenePicture.fitTo(GetSize());
-  const gridSettings current = getGridSettings();
+  const coordsys::gridSettings current = getGridSettings();
   const coordsys::sceneState state{scenePicture.size(), getDrawSize(), rasterMode, current,
                                    viewRect{xAxis->min, xAxis->max, yAxis->min, yAxis->max}, dataSets,
                                    markedPoints};

@@ -89,7 +89,7 @@ const choiceItems axesStyles{{{"no axes", 0}, {"horizontal axis", 1}, {"vertical
 const coordsys::gridKey& keyRow(std::string_view key) { return *coordsys::findGridKey(key); }
 
 template <class T>
-const T& settingOf(const gridSettings& settings, std::string_view key) {
+const T& settingOf(const coordsys::gridSettings& settings, std::string_view key) {
   return coordsys::fieldOf<T>(settings, keyRow(key).field);
 }
 
@@ -377,7 +377,7 @@ bool coordSysProperties::apply() {
   if (view->isTracing()) view->stopTrace();
   view->clearZoomHistory();
   // Through the settings record, with the limits each setting keeps there.
-  gridSettings settings = view->getGridSettings();
+  coordsys::gridSettings settings = view->getGridSettings();
   coordsys::gridSettingsUpdate update(settings);
   for (const propertyRow& row : propertyRows) applyRow(row, update);
   view->setGridSettings(settings);
@@ -410,13 +410,13 @@ void coordSysProperties::onYAutoScale(wxCommandEvent& event) {
   onAutoScaleToggled(yTicksCaption, yTicksText, event.GetInt() != 0, yMaxTicks, yTickUnit);
 }
 
-void coordSysProperties::showSettings(const gridSettings& s) {
+void coordSysProperties::showSettings(const coordsys::gridSettings& s) {
   for (const propertyRow& row : propertyRows) showRow(row, s);
 }
 
 // Each autoscale box comes before its tick field, which shows the count or
 // the unit as the box says.
-void coordSysProperties::showRow(const propertyRow& row, const gridSettings& s) {
+void coordSysProperties::showRow(const propertyRow& row, const coordsys::gridSettings& s) {
   const auto field = [&] { return this->*std::get<wxTextCtrl* coordSysProperties::*>(row.control); };
   switch (row.kind) {
     case propertyControl::numberField:

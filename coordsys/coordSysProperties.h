@@ -71,7 +71,7 @@ class coordSysProperties : public wxFrame {
   int getYTickLabelPosition() const;
 
   // Fills every field from the settings of the coordSys.
-  void showSettings(const gridSettings& settings);
+  void showSettings(const coordsys::gridSettings& settings);
   // Copies every field into the coordSys, or nothing when a range is wrong.
   bool apply();
 
@@ -96,7 +96,7 @@ class coordSysProperties : public wxFrame {
   struct propertyRow;
   static const propertyRow propertyRows[];
   void createControls();
-  void showRow(const propertyRow& row, const gridSettings& settings);
+  void showRow(const propertyRow& row, const coordsys::gridSettings& settings);
   void applyRow(const propertyRow& row, coordsys::gridSettingsUpdate& update);
   void initControls();
   void doLayout();

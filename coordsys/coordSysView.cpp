@@ -46,7 +46,7 @@ void coordSys::getMarginPixels(wxDC& dc, int& left, int& right, int& top, int& b
 }
 
 void coordSys::applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi) {
-  ::applyEqualScaling(xlo, xhi, ylo, yhi, getDrawSize(), xTrigScale, yTrigScale);
+  coordsys::applyEqualScaling(xlo, xhi, ylo, yhi, getDrawSize(), xTrigScale, yTrigScale);
 }
 
 wxPoint coordSys::getAxisCrossingPixel() {

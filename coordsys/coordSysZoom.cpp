@@ -106,7 +106,7 @@ void coordSys::restoreZoomHistory() {
 viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, int left, int right) {
   // The scale of `view` as updateView would make it, worked out on copies of
   // the axes: the window keeps showing what it shows.
-  gridSettings at = grid_;
+  coordsys::gridSettings at = grid_;
   coordAxis x(at.x);
   coordAxis y(at.y);
   x.setRange(xAxis->min, xAxis->max);
@@ -119,7 +119,7 @@ viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, i
   const wxFont tickFont = tickLabelFont();
   const wxFont labelFont = captionFont();
   const dcLabelMeasurer measurer(dc, tickFont, labelFont);
-  viewMapping mapping(at, x, y, getDrawSize(), measurer);
+  coordsys::viewMapping mapping(at, x, y, getDrawSize(), measurer);
   mapping.updateView();
   const viewTransform scale = mapping.transform();
   viewRect r = view;

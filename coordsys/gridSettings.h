@@ -51,15 +51,13 @@ struct axisSettings {
   friend bool operator==(const axisSettings&, const axisSettings&) = default;
 };
 
-}  // namespace coordsys
-
 struct gridSettings {
-  coordsys::axisSettings x{.label = "x"};
-  coordsys::axisSettings y{.label = "y", .tickLabelPosition = 4};
+  axisSettings x{.label = "x"};
+  axisSettings y{.label = "y", .tickLabelPosition = 4};
   // Where the axes cross, in axis units.
   plotPoint axisIntersection{0, 0};
   // A gridKind code; a file may give any other number, which draws no grid.
-  int gridStyle = coordsys::code(coordsys::gridKind::rectangular);
+  int gridStyle = code(gridKind::rectangular);
   int axesStyle = 3;  // bit 0 the x axis, bit 1 the y axis
   bool equalScaling = false;
   bool originAlwaysViewable = false;
@@ -68,15 +66,13 @@ struct gridSettings {
   int drawingTime = 2000;
   // In world units. The document holds only whether it differs from the
   // standard view (its setDefaultZoom flag).
-  viewRect defaultView = coordsys::standardDefaultView;
+  viewRect defaultView = standardDefaultView;
 
-  coordsys::axisSettings& axis(coordsys::axisSide side) { return side == coordsys::axisSide::x ? x : y; }
-  const coordsys::axisSettings& axis(coordsys::axisSide side) const {
-    return side == coordsys::axisSide::x ? x : y;
-  }
-  bool axisVisible(coordsys::axisSide side) const {
-    return (axesStyle & (side == coordsys::axisSide::x ? 1 : 2)) != 0;
-  }
+  axisSettings& axis(axisSide side) { return side == axisSide::x ? x : y; }
+  const axisSettings& axis(axisSide side) const { return side == axisSide::x ? x : y; }
+  bool axisVisible(axisSide side) const { return (axesStyle & (side == axisSide::x ? 1 : 2)) != 0; }
 
   friend bool operator==(const gridSettings&, const gridSettings&) = default;
 };
+
+}  // namespace coordsys

@@ -8,7 +8,7 @@
 
 #include "coordsys/viewMapping.h"
 
-class dcLabelMeasurer : public labelMeasurer {
+class dcLabelMeasurer : public coordsys::labelMeasurer {
  public:
   dcLabelMeasurer(const wxDC& dc_, const wxFont& tickFont_, const wxFont& captionFont_)
       : dc(dc_), tickFont(tickFont_), captionFont(captionFont_) {}
@@ -30,7 +30,7 @@ class dcLabelMeasurer : public labelMeasurer {
 
 class measuredMapping {
  public:
-  measuredMapping(const gridSettings& settings_, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
+  measuredMapping(const coordsys::gridSettings& settings_, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
                   const wxDC& dc, const wxFont& tickFont_, const wxFont& captionFont_)
       : settings(settings_),
         tickFont(tickFont_),
@@ -40,12 +40,12 @@ class measuredMapping {
   measuredMapping(const measuredMapping&) = delete;
   measuredMapping& operator=(const measuredMapping&) = delete;
 
-  viewMapping* operator->() { return &mapping; }
+  coordsys::viewMapping* operator->() { return &mapping; }
 
  private:
-  const gridSettings& settings;
+  const coordsys::gridSettings& settings;
   const wxFont tickFont;
   const wxFont captionFont;
   const dcLabelMeasurer measurer;
-  viewMapping mapping;
+  coordsys::viewMapping mapping;
 };

@@ -7,6 +7,7 @@
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
 
+namespace coordsys {
 namespace {
 
 // A range with reversed or equal ends cannot be shown; rather than keep a
@@ -106,8 +107,6 @@ void viewMapping::getMarginPixels(int& left, int& right, int& top, int& bottom) 
   const int captionWidth = getYAxisLabelExtent().x;
   const int captionHeight = getXAxisLabelExtent().y;
 
-  using coordsys::has;
-  using coordsys::placeFlag;
   const bool yTicksLeft = has(settings.y.tickLabelPosition, placeFlag::left);
   const bool yCaptionLeft = has(settings.y.labelPosition, placeFlag::left);
   (yTicksLeft ? left : right) += tickWidth;
@@ -185,7 +184,7 @@ wxSize viewMapping::getXTickLabelExtent() const {
   return tickLabelExtent(xAxis, settings.x, settings.axisVisible(coordsys::axisSide::y));
 }
 
-wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const coordsys::axisSettings& axisSettings,
+wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const axisSettings& axisSettings,
                                     bool otherAxisVisible) const {
   wxSize widest(0, 0);
   const auto measure = [&](const wxString& text) {
@@ -206,3 +205,5 @@ wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const coordsys::axisS
   }
   return widest;
 }
+
+}  // namespace coordsys

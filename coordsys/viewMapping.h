@@ -15,6 +15,8 @@
 #include "coordsys/plotGeometry.h"
 #include "coordsys/viewTransform.h"
 
+namespace coordsys {
+
 class labelMeasurer {
  public:
   virtual ~labelMeasurer() = default;
@@ -40,7 +42,7 @@ class viewMapping {
   void getMargins(double& left, double& right, double& top, double& bottom, bool forWidening) const;
   void getMarginPixels(int& left, int& right, int& top, int& bottom) const;
   void applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi) const {
-    ::applyEqualScaling(xlo, xhi, ylo, yhi, drawSize, settings.x.trigScale, settings.y.trigScale);
+    coordsys::applyEqualScaling(xlo, xhi, ylo, yhi, drawSize, settings.x.trigScale, settings.y.trigScale);
   }
   // Where the axes are drawn; moved to the edge when the crossing is out of view.
   wxPoint getAxisCrossingPixel() const;
@@ -55,7 +57,7 @@ class viewMapping {
   }
 
  private:
-  wxSize tickLabelExtent(const coordAxis& axis, const coordsys::axisSettings& axisSettings,
+  wxSize tickLabelExtent(const coordAxis& axis, const axisSettings& axisSettings,
                          bool otherAxisVisible) const;
 
   const gridSettings& settings;
@@ -64,3 +66,5 @@ class viewMapping {
   wxSize drawSize;
   const labelMeasurer& measurer;
 };
+
+}  // namespace coordsys

@@ -15,7 +15,7 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Tick labels 7 pixels a character and 12 high, captions 10 and 16, so that
 // margins are known without a display; remembers what it measured.
-class fakeMeasurer : public labelMeasurer {
+class fakeMeasurer : public coordsys::labelMeasurer {
  public:
   wxSize tickLabelExtent(const wxString& text) const override {
     measured.insert(text.utf8_string());
@@ -34,11 +34,11 @@ struct viewFixture {
     xAxis.setRange(-5, 5);
     yAxis.setRange(-5, 5);
   }
-  viewMapping mapping() { return viewMapping(settings, xAxis, yAxis, size, measurer); }
+  coordsys::viewMapping mapping() { return coordsys::viewMapping(settings, xAxis, yAxis, size, measurer); }
   viewTransform transform() { return mapping().transform(); }
   void update() { mapping().updateView(); }
 
-  gridSettings settings;
+  coordsys::gridSettings settings;
   coordAxis xAxis{settings.x};
   coordAxis yAxis{settings.y};
   wxSize size;
