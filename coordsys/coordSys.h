@@ -286,7 +286,7 @@ class coordSys : public wxWindow {
 
  private:
   // The mapping over the current settings, measuring text on `dc`.
-  measuredMapping mappingOn(const wxDC& dc);
+  coordsys::measuredMapping mappingOn(const wxDC& dc);
   viewTransform transform() const;
   viewTransform transformAt(wxSize size) const;
   wxFont tickLabelFont() const;

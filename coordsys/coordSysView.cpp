@@ -24,8 +24,8 @@ viewTransform coordSys::transformAt(wxSize size) const {
   return viewTransform(*xAxis, *yAxis, xTrigScale, yTrigScale, size);
 }
 
-measuredMapping coordSys::mappingOn(const wxDC& dc) {
-  return measuredMapping(grid_, *xAxis, *yAxis, getDrawSize(), dc, tickLabelFont(), captionFont());
+coordsys::measuredMapping coordSys::mappingOn(const wxDC& dc) {
+  return coordsys::measuredMapping(grid_, *xAxis, *yAxis, getDrawSize(), dc, tickLabelFont(), captionFont());
 }
 
 void coordSys::updateView() {

@@ -116,10 +116,8 @@ viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, i
   clampRangePair(at.x.min, at.x.max, view.xmin / xs, view.xmax / xs);
   clampRangePair(at.y.min, at.y.max, view.ymin / ys, view.ymax / ys);
   wxClientDC dc(this);
-  const wxFont tickFont = tickLabelFont();
-  const wxFont labelFont = captionFont();
-  const dcLabelMeasurer measurer(dc, tickFont, labelFont);
-  coordsys::viewMapping mapping(at, x, y, getDrawSize(), measurer);
+  const coordsys::dcTextMeasurer measurer(dc);
+  coordsys::viewMapping mapping(at, x, y, getDrawSize(), measurer, {tickLabelFont(), captionFont()});
   mapping.updateView();
   const viewTransform scale = mapping.transform();
   viewRect r = view;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "coordsys/labelPositions.h"
 #include "coordsys/tickLabels.h"
@@ -33,8 +34,13 @@ double wideningFactor(int extent, int margin) {
 }  // namespace
 
 viewMapping::viewMapping(const gridSettings& settings_, coordAxis& xAxis_, coordAxis& yAxis_, wxSize drawSize_,
-                         const labelMeasurer& measurer_)
-    : settings(settings_), xAxis(xAxis_), yAxis(yAxis_), drawSize(drawSize_), measurer(measurer_) {}
+                         const textMeasurer& measurer_, labelFonts fonts_)
+    : settings(settings_),
+      xAxis(xAxis_),
+      yAxis(yAxis_),
+      drawSize(drawSize_),
+      measurer(measurer_),
+      fonts(std::move(fonts_)) {}
 
 void viewMapping::updateView() {
   const double oldXmin = xAxis.min, oldXmax = xAxis.max;
@@ -188,7 +194,7 @@ wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const axisSettings& a
                                     bool otherAxisVisible) const {
   wxSize widest(0, 0);
   const auto measure = [&](const wxString& text) {
-    const wxSize size = measurer.tickLabelExtent(text);
+    const wxSize size = measurer.textExtent(text, fonts.tick);
     widest.x = std::max(widest.x, size.x);
     widest.y = std::max(widest.y, size.y);
   };

@@ -13,11 +13,11 @@
 #include <wx/string.h>
 
 #include "coordsys/plotRecords.h"
-#include "figure/textMeasurer.h"
+#include "coordsys/textMeasurer.h"
 
 namespace geom {
 
-class figureView : public textMeasurer {
+class figureView : public coordsys::textMeasurer {
  public:
   // World to pixels of the drawing, rows growing downwards; rounded and
   // clamped to -10000..10000.
