@@ -8,7 +8,7 @@
 
 #include "figure/geom_figure.h"
 #include "figure/geom_point.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "coordsys/coordSys.h"
 #include "figure/geom_figure.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 #include "figure/tests/frameWithView.h"
 #include "testing/wxTestSupport.h"
 

@@ -8,7 +8,7 @@
 
 #include "figure/geom_appearance.h"
 #include "figure/labelText.h"
-#include "figure/tests/recordingCanvas.h"
+#include "figure/testsupport/recordingCanvas.h"
 
 namespace {
 
