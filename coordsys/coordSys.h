@@ -63,22 +63,26 @@ class coordSys : public wxWindow {
 
   void setAxesStyle(int style);
   int getAxesStyle() const;
-  void setXAxisLabel(const wxString& text) { grid_.x.label = text.utf8_string(); }
-  wxString getXAxisLabel() const { return wxString::FromUTF8(grid_.x.label); }
+  // The captions are held as UTF-8.
+  void setAxisLabel(coordsys::axisSide side, const wxString& text) { grid_.axis(side).label = text.utf8_string(); }
+  wxString getAxisLabel(coordsys::axisSide side) const { return wxString::FromUTF8(grid_.axis(side).label); }
+  void setXAxisLabel(const wxString& text) { setAxisLabel(coordsys::axisSide::x, text); }
+  void setYAxisLabel(const wxString& text) { setAxisLabel(coordsys::axisSide::y, text); }
+  wxString getXAxisLabel() const { return getAxisLabel(coordsys::axisSide::x); }
+  wxString getYAxisLabel() const { return getAxisLabel(coordsys::axisSide::y); }
+  // Each axis checks its own unit and count.
   bool setXTickUnit(double unit) { return xAxis->setTickUnit(unit); }
-  double getXTickUnit() const { return grid_.x.tickUnit; }
-  void setXAutoScale(bool on) { grid_.x.autoScale = on; }
-  bool getXAutoScale() const { return grid_.x.autoScale; }
-  bool setXMaxTicks(int n) { return xAxis->setMaxTicks(n); }
-  int getXMaxTicks() const { return grid_.x.maxTicks; }
-  void setYAxisLabel(const wxString& text) { grid_.y.label = text.utf8_string(); }
-  wxString getYAxisLabel() const { return wxString::FromUTF8(grid_.y.label); }
   bool setYTickUnit(double unit) { return yAxis->setTickUnit(unit); }
+  double getXTickUnit() const { return grid_.x.tickUnit; }
   double getYTickUnit() const { return grid_.y.tickUnit; }
-  void setYAutoScale(bool on) { grid_.y.autoScale = on; }
-  bool getYAutoScale() const { return grid_.y.autoScale; }
+  bool setXMaxTicks(int n) { return xAxis->setMaxTicks(n); }
   bool setYMaxTicks(int n) { return yAxis->setMaxTicks(n); }
+  int getXMaxTicks() const { return grid_.x.maxTicks; }
   int getYMaxTicks() const { return grid_.y.maxTicks; }
+  void setXAutoScale(bool on) { grid_.x.autoScale = on; }
+  void setYAutoScale(bool on) { grid_.y.autoScale = on; }
+  bool getXAutoScale() const { return grid_.x.autoScale; }
+  bool getYAutoScale() const { return grid_.y.autoScale; }
 
   static constexpr int maxFontSize = coordsys::maxFontSize;
   bool setFontSize(int size);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "coordsys/axisLayout.h"
 #include "coordsys/labelPositions.h"
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
@@ -23,6 +24,17 @@ void orderRange(double& lo, double& hi) {
 }
 
 bool inClosedRange(double v, double lo, double hi) { return lo <= v && v <= hi; }
+
+// Adds the room that the labels of one axis take across it to the margins on
+// its two sides, 5 pixels more on a side that holds both.
+void addLabelRoom(const axisSettings& axis, const axisLayout& layout, int tickRoom, int captionRoom, int& before,
+                  int& after) {
+  const auto side = [&](int position) -> int& { return has(position, layout.before) ? before : after; };
+  side(axis.tickLabelPosition) += tickRoom;
+  side(axis.labelPosition) += captionRoom;
+  if (has(axis.tickLabelPosition, layout.before) && has(axis.labelPosition, layout.before)) before += 5;
+  if (has(axis.tickLabelPosition, layout.after) && has(axis.labelPosition, layout.after)) after += 5;
+}
 
 // Widening a range by a margin shrinks the scale; the factor makes the margin
 // cover its pixels after the widening. It only exists while the area is
@@ -113,19 +125,8 @@ void viewMapping::getMarginPixels(int& left, int& right, int& top, int& bottom) 
   const int captionWidth = getYAxisLabelExtent().x;
   const int captionHeight = getXAxisLabelExtent().y;
 
-  const bool yTicksLeft = has(settings.y.tickLabelPosition, placeFlag::left);
-  const bool yCaptionLeft = has(settings.y.labelPosition, placeFlag::left);
-  (yTicksLeft ? left : right) += tickWidth;
-  (yCaptionLeft ? left : right) += captionWidth;
-  if (yTicksLeft && yCaptionLeft) left += 5;
-  if (has(settings.y.tickLabelPosition, placeFlag::right) && has(settings.y.labelPosition, placeFlag::right)) right += 5;
-
-  const bool xTicksAbove = has(settings.x.tickLabelPosition, placeFlag::above);
-  const bool xCaptionAbove = has(settings.x.labelPosition, placeFlag::above);
-  (xTicksAbove ? top : bottom) += tickHeight;
-  (xCaptionAbove ? top : bottom) += captionHeight;
-  if (xTicksAbove && xCaptionAbove) top += 5;
-  if (has(settings.x.tickLabelPosition, placeFlag::below) && has(settings.x.labelPosition, placeFlag::below)) bottom += 5;
+  addLabelRoom(settings.y, layoutOf(axisSide::y), tickWidth, captionWidth, left, right);
+  addLabelRoom(settings.x, layoutOf(axisSide::x), tickHeight, captionHeight, top, bottom);
 }
 
 void viewMapping::getMargins(double& left, double& right, double& top, double& bottom, bool forWidening) const {
