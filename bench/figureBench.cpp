@@ -25,7 +25,7 @@
 #include "figure/geom_figure.h"
 #include "figure/geom_point.h"
 #include "figure/geometry.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 #include "figure/tests/standInObject.h"
 
 namespace {

@@ -13,15 +13,15 @@
 
 namespace {
 
-gridSettings labelledSettings() {
-  gridSettings s;
+coordsys::gridSettings labelledSettings() {
+  coordsys::gridSettings s;
   s.x.customTickLabelsOn = true;
   for (int i = 0; i < 50; ++i) s.x.customTickLabels.push_back("label " + std::to_string(i) + " & more");
   return s;
 }
 
 void writeSettings(benchmark::State& state) {
-  const gridSettings s = labelledSettings();
+  const coordsys::gridSettings s = labelledSettings();
   for (auto _ : state) benchmark::DoNotOptimize(writeGridText(s));
 }
 BENCHMARK(writeSettings);

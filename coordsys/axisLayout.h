@@ -8,14 +8,15 @@
 #include <wx/gdicmn.h>
 
 #include "coordsys/gridSettings.h"
+#include "coordsys/labelPositions.h"
 
 namespace coordsys {
 
 struct axisLayout {
   axisSide side;
-  int beforeFlag;   // the position flag of the before side
-  int afterFlag;
-  int highEndFlag;  // the caption flag of the high end
+  placeFlag before;   // the flag of the before side
+  placeFlag after;
+  placeFlag highEnd;  // the caption flag of the high end
   int tickLabelGapBefore;
   int tickLabelGapAfter;
   int captionGapLowEnd;

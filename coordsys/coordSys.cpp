@@ -61,18 +61,18 @@ bool storePosition(std::optional<int> position, int& member) {
 }  // namespace
 
 bool coordSys::setXTickLabelPosition(int flags) {
-  return storePosition(xTickLabelPositionFor(flags), grid_.x.tickLabelPosition);
+  return storePosition(coordsys::xTickLabelPositionFor(flags), grid_.x.tickLabelPosition);
 }
 
 bool coordSys::setYTickLabelPosition(int flags) {
-  return storePosition(yTickLabelPositionFor(flags), grid_.y.tickLabelPosition);
+  return storePosition(coordsys::yTickLabelPositionFor(flags), grid_.y.tickLabelPosition);
 }
 
 // A refused caption position leaves the old one whole; storing the vertical
 // part alone would leave a position with no side.
-bool coordSys::setXAxisLabelPosition(int flags) { return storePosition(captionPositionFor(flags), grid_.x.labelPosition); }
+bool coordSys::setXAxisLabelPosition(int flags) { return storePosition(coordsys::captionPositionFor(flags), grid_.x.labelPosition); }
 
-bool coordSys::setYAxisLabelPosition(int flags) { return storePosition(captionPositionFor(flags), grid_.y.labelPosition); }
+bool coordSys::setYAxisLabelPosition(int flags) { return storePosition(coordsys::captionPositionFor(flags), grid_.y.labelPosition); }
 
 namespace {
 

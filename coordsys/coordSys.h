@@ -34,7 +34,7 @@ class coordSys : public wxWindow {
  protected:
   // Every setting of the window, stored once: the public settings and the
   // axes below are names and scales of its fields.
-  gridSettings grid_;
+  coordsys::gridSettings grid_;
 
  public:
   coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -64,22 +64,26 @@ class coordSys : public wxWindow {
 
   void setAxesStyle(int style);
   int getAxesStyle() const;
-  void setXAxisLabel(const wxString& text) { grid_.x.label = text.utf8_string(); }
-  wxString getXAxisLabel() const { return wxString::FromUTF8(grid_.x.label); }
+  // The captions are held as UTF-8.
+  void setAxisLabel(coordsys::axisSide side, const wxString& text) { grid_.axis(side).label = text.utf8_string(); }
+  wxString getAxisLabel(coordsys::axisSide side) const { return wxString::FromUTF8(grid_.axis(side).label); }
+  void setXAxisLabel(const wxString& text) { setAxisLabel(coordsys::axisSide::x, text); }
+  void setYAxisLabel(const wxString& text) { setAxisLabel(coordsys::axisSide::y, text); }
+  wxString getXAxisLabel() const { return getAxisLabel(coordsys::axisSide::x); }
+  wxString getYAxisLabel() const { return getAxisLabel(coordsys::axisSide::y); }
+  // Each axis checks its own unit and count.
   bool setXTickUnit(double unit) { return xAxis->setTickUnit(unit); }
-  double getXTickUnit() const { return grid_.x.tickUnit; }
-  void setXAutoScale(bool on) { grid_.x.autoScale = on; }
-  bool getXAutoScale() const { return grid_.x.autoScale; }
-  bool setXMaxTicks(int n) { return xAxis->setMaxTicks(n); }
-  int getXMaxTicks() const { return grid_.x.maxTicks; }
-  void setYAxisLabel(const wxString& text) { grid_.y.label = text.utf8_string(); }
-  wxString getYAxisLabel() const { return wxString::FromUTF8(grid_.y.label); }
   bool setYTickUnit(double unit) { return yAxis->setTickUnit(unit); }
+  double getXTickUnit() const { return grid_.x.tickUnit; }
   double getYTickUnit() const { return grid_.y.tickUnit; }
-  void setYAutoScale(bool on) { grid_.y.autoScale = on; }
-  bool getYAutoScale() const { return grid_.y.autoScale; }
+  bool setXMaxTicks(int n) { return xAxis->setMaxTicks(n); }
   bool setYMaxTicks(int n) { return yAxis->setMaxTicks(n); }
+  int getXMaxTicks() const { return grid_.x.maxTicks; }
   int getYMaxTicks() const { return grid_.y.maxTicks; }
+  void setXAutoScale(bool on) { grid_.x.autoScale = on; }
+  void setYAutoScale(bool on) { grid_.y.autoScale = on; }
+  bool getXAutoScale() const { return grid_.x.autoScale; }
+  bool getYAutoScale() const { return grid_.y.autoScale; }
 
   static constexpr int maxFontSize = coordsys::maxFontSize;
   bool setFontSize(int size);
@@ -165,8 +169,8 @@ class coordSys : public wxWindow {
   // Every setting the gridProperties document holds, as one record. Setting
   // the record stores it as it is (it holds what the setters would accept);
   // like the reader, it neither updates the view nor repaints.
-  const gridSettings& getGridSettings() const { return grid_; }
-  void setGridSettings(const gridSettings& settings) { grid_ = settings; }
+  const coordsys::gridSettings& getGridSettings() const { return grid_; }
+  void setGridSettings(const coordsys::gridSettings& settings) { grid_ = settings; }
 
   // Settings as gridProperties XML.
   wxString writeGridProperties() const;
@@ -246,7 +250,7 @@ class coordSys : public wxWindow {
   // Settings that other code writes directly, by their names in the
   // settings record.
   int& drawingTime = grid_.drawingTime;
-  int& gridStyle = grid_.gridStyle;  // 0 none, 1 horizontal, 2 vertical, 3 rectangular, 4 polar
+  int& gridStyle = grid_.gridStyle;  // a coordsys::gridKind code
   bool& equalScaling = grid_.equalScaling;
   bool& xTrigScale = grid_.x.trigScale;
   bool& yTrigScale = grid_.y.trigScale;
@@ -290,7 +294,7 @@ class coordSys : public wxWindow {
 
  private:
   // The mapping over the current settings, measuring text on `dc`.
-  measuredMapping mappingOn(const wxDC& dc);
+  coordsys::measuredMapping mappingOn(const wxDC& dc);
   viewTransform transform() const;
   viewTransform transformAt(wxSize size) const;
   wxFont tickLabelFont() const;

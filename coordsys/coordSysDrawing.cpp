@@ -144,7 +144,7 @@ void coordSys::copyScenePicture(wxDC& dc) {
 void coordSys::updateScenePicture(wxRasterOperationMode rasterMode) {
   wxMemoryDC& canvas = scenePicture.dc();
   const bool newBitmap = scenePicture.fitTo(GetSize());
-  const gridSettings current = getGridSettings();
+  const coordsys::gridSettings current = getGridSettings();
   const coordsys::sceneState state{scenePicture.size(), getDrawSize(), rasterMode, current,
                                    viewRect{xAxis->min, xAxis->max, yAxis->min, yAxis->max}, dataSets,
                                    markedPoints};
@@ -196,7 +196,9 @@ void coordSys::copyToClipboard() {
 }
 
 void coordSys::drawGrid(wxDC& dc) {
-  if (gridStyle == 0) return;
+  using coordsys::gridKind;
+  const gridKind kind = static_cast<gridKind>(gridStyle);
+  if (kind == gridKind::none) return;
   dc.SetPen(wxPen(gridColour, 1, wxPENSTYLE_SOLID));
   const viewTransform view = transform();
   const double xScale = coordsys::trigScaleFactor(xTrigScale);
@@ -210,19 +212,19 @@ void coordSys::drawGrid(wxDC& dc) {
   yAxis->tickPositions(yTicks, 1);
   const wxSize size = getDrawSize();
 
-  if (gridStyle == 2 || gridStyle == 3) {
+  if (kind == gridKind::vertical || kind == gridKind::rectangular) {
     for (double t : xTicks) {
       const int u = view.toPixelX(t * xScale);
       if (0 <= u && u <= size.x) dc.DrawLine(u, yb, u, yt);
     }
   }
-  if (gridStyle == 3 || gridStyle == 1) {
+  if (kind == gridKind::rectangular || kind == gridKind::horizontal) {
     for (double t : yTicks) {
       const int v = view.toPixelY(t * yScale);
       if (0 <= v && v <= size.y) dc.DrawLine(xl, v, xr, v);
     }
   }
-  if (gridStyle == 4) {
+  if (kind == gridKind::polar) {
     dc.SetBrush(wxBrush(*wxWHITE, wxBRUSHSTYLE_TRANSPARENT));
     const auto circle = [&](double t) {
       const double r = std::fabs(t);
@@ -344,16 +346,16 @@ void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
   const viewTransform view = transform();
   std::vector<wxPoint> pixels;
   for (const polyline& run : set.runs) {
-    switch (set.type) {
-      case 0:
+    switch (static_cast<coordsys::dataSetType>(set.type)) {
+      case coordsys::dataSetType::polyline:
         drawPolyline(dc, view, run, pixels);
         break;
-      case 1:
+      case coordsys::dataSetType::markers:
         for (const plotPoint& p : run) {
           if (hasPosition(p)) drawMarkerAt(dc, view.toPixel(p.x, p.y), set.markerStyle, set.markerSize);
         }
         break;
-      case 2:
+      case coordsys::dataSetType::bars:
         for (const plotPoint& p : run) {
           if (!hasPosition(p)) continue;
           const int px = view.toPixelX(p.x);
@@ -370,7 +372,7 @@ void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
           dc.DrawRectangle(left, top, bw + 1, bh + 1);
         }
         break;
-      case 3:
+      case coordsys::dataSetType::points:
         if (set.penWidth > 1 && fillDots(dc, view, run, set.penColour, set.penWidth)) break;
         for (const plotPoint& p : run) {
           if (!hasPosition(p)) continue;

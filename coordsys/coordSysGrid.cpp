@@ -22,7 +22,7 @@ bool coordSys::readGridProperties(std::string_view text) {
 }
 
 bool coordSys::readGridProperties(std::string_view text, std::string& error) {
-  gridSettings settings = getGridSettings();
+  coordsys::gridSettings settings = getGridSettings();
   coordsys::gridSettingsUpdate update(settings);
   bool changed = false;
   const bool parsed = readGridPropertiesText(
@@ -57,7 +57,7 @@ bool coordSys::saveGridProperties(const wxString& path, bool overwrite) {
 }
 
 void coordSys::applyGridProperty(const gridProperty& property) {
-  gridSettings settings = getGridSettings();
+  coordsys::gridSettings settings = getGridSettings();
   coordsys::gridSettingsUpdate(settings).apply(property);
   setGridSettings(settings);
 }

@@ -8,6 +8,7 @@
 #include "coordsys/coordSys.h"
 #include "coordsys/fieldNumbers.h"
 #include "coordsys/gridPropertyTable.h"
+#include "coordsys/labelPositions.h"
 #include "coordsys/typedRangeRule.h"
 #include "platform/gui/messageBox.h"
 #include "platform/numberText.h"
@@ -56,18 +57,39 @@ struct choiceItems {
   }
 };
 
-const choiceItems xTickLabelPlaces{{{"above axis", 2}, {"below axis", 1}}, 1};
-const choiceItems yTickLabelPlaces{{{"left of axis", 4}, {"right of axis", 8}}, 1};
-const choiceItems xCaptionPlaces{{{"above left", 6}, {"above right", 10}, {"below left", 5}, {"below right", 9}}, 3};
-const choiceItems yCaptionPlaces{{{"top left", 6}, {"top right", 10}, {"bottom left", 5}, {"bottom right", 9}}, 3};
-const choiceItems gridStyles{
-    {{"no grid", 0}, {"horizontal grid", 1}, {"vertical grid", 2}, {"rectangular grid", 3}, {"polar grid", 4}}, 3};
+using coordsys::captionCode;
+using coordsys::code;
+using coordsys::gridKind;
+using coordsys::placeFlag;
+constexpr placeFlag above = placeFlag::above;
+constexpr placeFlag below = placeFlag::below;
+constexpr placeFlag left = placeFlag::left;
+constexpr placeFlag right = placeFlag::right;
+
+const choiceItems xTickLabelPlaces{{{"above axis", code(above)}, {"below axis", code(below)}}, 1};
+const choiceItems yTickLabelPlaces{{{"left of axis", code(left)}, {"right of axis", code(right)}}, 1};
+const choiceItems xCaptionPlaces{{{"above left", captionCode(above, left)},
+                                  {"above right", captionCode(above, right)},
+                                  {"below left", captionCode(below, left)},
+                                  {"below right", captionCode(below, right)}},
+                                 3};
+const choiceItems yCaptionPlaces{{{"top left", captionCode(above, left)},
+                                  {"top right", captionCode(above, right)},
+                                  {"bottom left", captionCode(below, left)},
+                                  {"bottom right", captionCode(below, right)}},
+                                 3};
+const choiceItems gridStyles{{{"no grid", code(gridKind::none)},
+                              {"horizontal grid", code(gridKind::horizontal)},
+                              {"vertical grid", code(gridKind::vertical)},
+                              {"rectangular grid", code(gridKind::rectangular)},
+                              {"polar grid", code(gridKind::polar)}},
+                             3};
 const choiceItems axesStyles{{{"no axes", 0}, {"horizontal axis", 1}, {"vertical axis", 2}, {"both axes", 3}}, 3};
 
 const coordsys::gridKey& keyRow(std::string_view key) { return *coordsys::findGridKey(key); }
 
 template <class T>
-const T& settingOf(const gridSettings& settings, std::string_view key) {
+const T& settingOf(const coordsys::gridSettings& settings, std::string_view key) {
   return coordsys::fieldOf<T>(settings, keyRow(key).field);
 }
 
@@ -355,7 +377,7 @@ bool coordSysProperties::apply() {
   if (view->isTracing()) view->stopTrace();
   view->clearZoomHistory();
   // Through the settings record, with the limits each setting keeps there.
-  gridSettings settings = view->getGridSettings();
+  coordsys::gridSettings settings = view->getGridSettings();
   coordsys::gridSettingsUpdate update(settings);
   for (const propertyRow& row : propertyRows) applyRow(row, update);
   view->setGridSettings(settings);
@@ -388,13 +410,13 @@ void coordSysProperties::onYAutoScale(wxCommandEvent& event) {
   onAutoScaleToggled(yTicksCaption, yTicksText, event.GetInt() != 0, yMaxTicks, yTickUnit);
 }
 
-void coordSysProperties::showSettings(const gridSettings& s) {
+void coordSysProperties::showSettings(const coordsys::gridSettings& s) {
   for (const propertyRow& row : propertyRows) showRow(row, s);
 }
 
 // Each autoscale box comes before its tick field, which shows the count or
 // the unit as the box says.
-void coordSysProperties::showRow(const propertyRow& row, const gridSettings& s) {
+void coordSysProperties::showRow(const propertyRow& row, const coordsys::gridSettings& s) {
   const auto field = [&] { return this->*std::get<wxTextCtrl* coordSysProperties::*>(row.control); };
   switch (row.kind) {
     case propertyControl::numberField:

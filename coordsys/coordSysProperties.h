@@ -21,34 +21,34 @@ class coordSysProperties : public wxFrame {
   coordSysProperties(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                      const wxSize& size);
 
+  // The fields of the two axes, a pair for each setting.
   void setXmin(double v);
-  double getXmin() const;
-  void setXmax(double v);
-  double getXmax() const;
-  void setXAutoScale(bool on) { xAutoScaleCheck->SetValue(on); }
-  bool getXAutoScale() const { return xAutoScaleCheck->GetValue(); }
-  void setXMaxTicks(int n);
-  int getXMaxTicks();
-  void setXTickUnit(double u);
-  double getXTickUnit();
-  void setXAxisLabel(const wxString& text) { xAxisLabelText->SetValue(text); }
-  wxString getXAxisLabel() const { return xAxisLabelText->GetValue(); }
-  void setXTrigScale(bool on) { xTrigScaleCheck->SetValue(on); }
-  bool getXTrigScale() const { return xTrigScaleCheck->GetValue(); }
-
   void setYmin(double v);
+  double getXmin() const;
   double getYmin() const;
+  void setXmax(double v);
   void setYmax(double v);
+  double getXmax() const;
   double getYmax() const;
+  void setXAutoScale(bool on) { xAutoScaleCheck->SetValue(on); }
   void setYAutoScale(bool on) { yAutoScaleCheck->SetValue(on); }
+  bool getXAutoScale() const { return xAutoScaleCheck->GetValue(); }
   bool getYAutoScale() const { return yAutoScaleCheck->GetValue(); }
+  void setXMaxTicks(int n);
   void setYMaxTicks(int n);
+  int getXMaxTicks();
   int getYMaxTicks();
+  void setXTickUnit(double u);
   void setYTickUnit(double u);
+  double getXTickUnit();
   double getYTickUnit();
+  void setXAxisLabel(const wxString& text) { xAxisLabelText->SetValue(text); }
   void setYAxisLabel(const wxString& text) { yAxisLabelText->SetValue(text); }
+  wxString getXAxisLabel() const { return xAxisLabelText->GetValue(); }
   wxString getYAxisLabel() const { return yAxisLabelText->GetValue(); }
+  void setXTrigScale(bool on) { xTrigScaleCheck->SetValue(on); }
   void setYTrigScale(bool on) { yTrigScaleCheck->SetValue(on); }
+  bool getXTrigScale() const { return xTrigScaleCheck->GetValue(); }
   bool getYTrigScale() const { return yTrigScaleCheck->GetValue(); }
 
   void setGridStyle(int style);
@@ -71,7 +71,7 @@ class coordSysProperties : public wxFrame {
   int getYTickLabelPosition() const;
 
   // Fills every field from the settings of the coordSys.
-  void showSettings(const gridSettings& settings);
+  void showSettings(const coordsys::gridSettings& settings);
   // Copies every field into the coordSys, or nothing when a range is wrong.
   bool apply();
 
@@ -96,7 +96,7 @@ class coordSysProperties : public wxFrame {
   struct propertyRow;
   static const propertyRow propertyRows[];
   void createControls();
-  void showRow(const propertyRow& row, const gridSettings& settings);
+  void showRow(const propertyRow& row, const coordsys::gridSettings& settings);
   void applyRow(const propertyRow& row, coordsys::gridSettingsUpdate& update);
   void initControls();
   void doLayout();

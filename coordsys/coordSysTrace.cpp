@@ -95,7 +95,7 @@ const dataSet* coordSys::traceStepTarget(wxDC& dc, int id, bool& started) {
   }
   const dataSet& set = dataSets[static_cast<std::size_t>(index)];
   dc.SetLogicalFunction(platform::drawableRasterMode(logicalFunction));
-  if (set.type != 0) {
+  if (set.type != coordsys::code(coordsys::dataSetType::polyline)) {
     drawDataSet(dc, set);
     return nullptr;
   }

@@ -24,8 +24,8 @@ viewTransform coordSys::transformAt(wxSize size) const {
   return viewTransform(*xAxis, *yAxis, xTrigScale, yTrigScale, size);
 }
 
-measuredMapping coordSys::mappingOn(const wxDC& dc) {
-  return measuredMapping(grid_, *xAxis, *yAxis, getDrawSize(), dc, tickLabelFont(), captionFont());
+coordsys::measuredMapping coordSys::mappingOn(const wxDC& dc) {
+  return coordsys::measuredMapping(grid_, *xAxis, *yAxis, getDrawSize(), dc, tickLabelFont(), captionFont());
 }
 
 void coordSys::updateView() {
@@ -46,7 +46,7 @@ void coordSys::getMarginPixels(wxDC& dc, int& left, int& right, int& top, int& b
 }
 
 void coordSys::applyEqualScaling(double& xlo, double& xhi, double& ylo, double& yhi) {
-  ::applyEqualScaling(xlo, xhi, ylo, yhi, getDrawSize(), xTrigScale, yTrigScale);
+  coordsys::applyEqualScaling(xlo, xhi, ylo, yhi, getDrawSize(), xTrigScale, yTrigScale);
 }
 
 wxPoint coordSys::getAxisCrossingPixel() {

@@ -106,7 +106,7 @@ void coordSys::restoreZoomHistory() {
 viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, int left, int right) {
   // The scale of `view` as updateView would make it, worked out on copies of
   // the axes: the window keeps showing what it shows.
-  gridSettings at = grid_;
+  coordsys::gridSettings at = grid_;
   coordAxis x(at.x);
   coordAxis y(at.y);
   x.setRange(xAxis->min, xAxis->max);
@@ -116,10 +116,8 @@ viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, i
   clampRangePair(at.x.min, at.x.max, view.xmin / xs, view.xmax / xs);
   clampRangePair(at.y.min, at.y.max, view.ymin / ys, view.ymax / ys);
   wxClientDC dc(this);
-  const wxFont tickFont = tickLabelFont();
-  const wxFont labelFont = captionFont();
-  const dcLabelMeasurer measurer(dc, tickFont, labelFont);
-  viewMapping mapping(at, x, y, getDrawSize(), measurer);
+  const coordsys::dcTextMeasurer measurer(dc);
+  coordsys::viewMapping mapping(at, x, y, getDrawSize(), measurer, {tickLabelFont(), captionFont()});
   mapping.updateView();
   const viewTransform scale = mapping.transform();
   viewRect r = view;
@@ -148,14 +146,14 @@ viewRect coordSys::getDataBounds(int id, int top, int bottom, int left, int righ
         b.ymax = std::max(b.ymax, box.ymax);
       }
       any = true;
-      bars = set.type == 2;
+      bars = set.type == coordsys::code(coordsys::dataSetType::bars);
     }
     if (!any) return defaultView;
   } else {
     const dataSet* set = getDataSet(id);
     if (!set || set->runs.empty()) return defaultView;
     b = set->getBounds();
-    bars = set->type == 2;
+    bars = set->type == coordsys::code(coordsys::dataSetType::bars);
   }
   wxClientDC dc(this);
   int l = 0, r = 0, t = 0, btm = 0;

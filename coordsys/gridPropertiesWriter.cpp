@@ -138,12 +138,12 @@ std::string escapeGridText(std::string_view text) {
   return out;
 }
 
-std::string writeGridText(const gridSettings& s) {
+std::string writeGridText(const coordsys::gridSettings& s) {
   using coordsys::fieldOf;
   using coordsys::gridValueKind;
   documentWriter w;
   w.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n  <gridProperties>\n";
-  for (const coordsys::gridKey& key : gridPropertyNames) {
+  for (const coordsys::gridKey& key : coordsys::gridPropertyNames) {
     switch (key.kind) {
       case gridValueKind::number:
         w.element(key.name, platform::formatShortest(fieldOf<double>(s, key.field)));

@@ -14,7 +14,7 @@
 // writer never writes what the reader refuses: a caption or label longer
 // than the reader's limit is cut at the last whole character within it, and
 // a list keeps its first entries up to the limit.
-std::string writeGridText(const gridSettings& settings);
+std::string writeGridText(const coordsys::gridSettings& settings);
 
 // A text as element content: markup characters, control characters and blanks
 // at either end as references, so that reading gives back the same text.

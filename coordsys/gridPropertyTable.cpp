@@ -17,16 +17,16 @@ using ax = coordsys::axisSettings;
 using coordsys::shared;
 using coordsys::onX;
 using coordsys::onY;
-using gs = gridSettings;
+using gs = coordsys::gridSettings;
 
 namespace {
 
-double& intersectionX(gridSettings& s) { return s.axisIntersection.x; }
-double& intersectionY(gridSettings& s) { return s.axisIntersection.y; }
+double& intersectionX(coordsys::gridSettings& s) { return s.axisIntersection.x; }
+double& intersectionY(coordsys::gridSettings& s) { return s.axisIntersection.y; }
 
 }  // namespace
 
-const std::array<gridKey, 41> gridPropertyNames{{
+const std::array<gridKey, 41> coordsys::gridPropertyNames{{
     {"xmin", gridValueKind::number, &onX<&ax::min>, gridRule::rangeLower, &onX<&ax::max>},
     {"xmax", gridValueKind::number, &onX<&ax::max>, gridRule::rangeUpper, &onX<&ax::min>},
     {"ymin", gridValueKind::number, &onY<&ax::min>, gridRule::rangeLower, &onY<&ax::max>},
@@ -88,7 +88,7 @@ void storeIf(std::optional<int> value, int& field) {
 }
 
 // The stored view in world units, as the window shows it.
-viewRect viewOf(const gridSettings& s) {
+viewRect viewOf(const coordsys::gridSettings& s) {
   const double xs = trigScaleFactor(s.x.trigScale);
   const double ys = trigScaleFactor(s.y.trigScale);
   return {s.x.min * xs, s.x.max * xs, s.y.min * ys, s.y.max * ys};

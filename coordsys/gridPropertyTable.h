@@ -119,7 +119,7 @@ class gridSettingsUpdate {
   std::vector<std::pair<gridField, double>> lowerEndsRead_;
 };
 
-}  // namespace coordsys
-
 // The reader's key table: every key of the document, in the writer's order.
-extern const std::array<coordsys::gridKey, 41> gridPropertyNames;
+extern const std::array<gridKey, 41> gridPropertyNames;
+
+}  // namespace coordsys

@@ -18,6 +18,11 @@ inline constexpr viewRect standardDefaultView{-5, 5, -5, 5};
 
 enum class axisSide { x, y };
 
+// The grid drawn behind the axes: the codes of gridStyle.
+enum class gridKind : int { none = 0, horizontal = 1, vertical = 2, rectangular = 3, polar = 4 };
+
+constexpr int code(gridKind kind) { return static_cast<int>(kind); }
+
 // The settings of one axis.
 struct axisSettings {
   // The stored view range, in axis units (multiples of pi under trig scale).
@@ -38,21 +43,21 @@ struct axisSettings {
   bool customTickLabelsOn = false;
   std::vector<std::string> customTickLabels{};
   std::string label{};
-  // Position flags: 1 below, 2 above, 4 left, 8 right.
+  // Sums of placeFlag codes (labelPositions.h): below the x axis, above and
+  // right for a caption.
   int tickLabelPosition = 1;
   int labelPosition = 10;
 
   friend bool operator==(const axisSettings&, const axisSettings&) = default;
 };
 
-}  // namespace coordsys
-
 struct gridSettings {
-  coordsys::axisSettings x{.label = "x"};
-  coordsys::axisSettings y{.label = "y", .tickLabelPosition = 4};
+  axisSettings x{.label = "x"};
+  axisSettings y{.label = "y", .tickLabelPosition = 4};
   // Where the axes cross, in axis units.
   plotPoint axisIntersection{0, 0};
-  int gridStyle = 3;  // 0 none, 1 horizontal, 2 vertical, 3 rectangular, 4 polar
+  // A gridKind code; a file may give any other number, which draws no grid.
+  int gridStyle = code(gridKind::rectangular);
   int axesStyle = 3;  // bit 0 the x axis, bit 1 the y axis
   bool equalScaling = false;
   bool originAlwaysViewable = false;
@@ -61,15 +66,13 @@ struct gridSettings {
   int drawingTime = 2000;
   // In world units. The document holds only whether it differs from the
   // standard view (its setDefaultZoom flag).
-  viewRect defaultView = coordsys::standardDefaultView;
+  viewRect defaultView = standardDefaultView;
 
-  coordsys::axisSettings& axis(coordsys::axisSide side) { return side == coordsys::axisSide::x ? x : y; }
-  const coordsys::axisSettings& axis(coordsys::axisSide side) const {
-    return side == coordsys::axisSide::x ? x : y;
-  }
-  bool axisVisible(coordsys::axisSide side) const {
-    return (axesStyle & (side == coordsys::axisSide::x ? 1 : 2)) != 0;
-  }
+  axisSettings& axis(axisSide side) { return side == axisSide::x ? x : y; }
+  const axisSettings& axis(axisSide side) const { return side == axisSide::x ? x : y; }
+  bool axisVisible(axisSide side) const { return (axesStyle & (side == axisSide::x ? 1 : 2)) != 0; }
 
   friend bool operator==(const gridSettings&, const gridSettings&) = default;
 };
+
+}  // namespace coordsys

@@ -1,16 +1,17 @@
 #include "coordsys/labelPositions.h"
 
+namespace coordsys {
 namespace {
 
 std::optional<int> verticalPart(int flags) {
-  if (flags & 2) return 2;
-  if (flags & 1) return 1;
+  if (has(flags, placeFlag::above)) return code(placeFlag::above);
+  if (has(flags, placeFlag::below)) return code(placeFlag::below);
   return std::nullopt;
 }
 
 std::optional<int> horizontalPart(int flags) {
-  if (flags & 4) return 4;
-  if (flags & 8) return 8;
+  if (has(flags, placeFlag::left)) return code(placeFlag::left);
+  if (has(flags, placeFlag::right)) return code(placeFlag::right);
   return std::nullopt;
 }
 
@@ -26,3 +27,5 @@ std::optional<int> captionPositionFor(int flags) {
   if (!vertical || !horizontal) return std::nullopt;
   return *vertical + *horizontal;
 }
+
+}  // namespace coordsys

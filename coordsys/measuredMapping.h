@@ -6,46 +6,38 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include "coordsys/textMeasurer.h"
 #include "coordsys/viewMapping.h"
 
-class dcLabelMeasurer : public labelMeasurer {
+namespace coordsys {
+
+class dcTextMeasurer : public textMeasurer {
  public:
-  dcLabelMeasurer(const wxDC& dc_, const wxFont& tickFont_, const wxFont& captionFont_)
-      : dc(dc_), tickFont(tickFont_), captionFont(captionFont_) {}
+  explicit dcTextMeasurer(const wxDC& dc_) : dc(dc_) {}
 
-  wxSize tickLabelExtent(const wxString& text) const override { return measure(text, tickFont); }
-  wxSize captionExtent(const wxString& text) const override { return measure(text, captionFont); }
-
- private:
-  wxSize measure(const wxString& text, const wxFont& font) const {
+  wxSize textExtent(const wxString& text, const wxFont& font) const override {
     wxCoord width = 0, height = 0;
     dc.GetTextExtent(text, &width, &height, nullptr, nullptr, &font);
     return {width, height};
   }
 
+ private:
   const wxDC& dc;
-  const wxFont& tickFont;
-  const wxFont& captionFont;
 };
 
 class measuredMapping {
  public:
-  measuredMapping(const gridSettings& settings_, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize,
-                  const wxDC& dc, const wxFont& tickFont_, const wxFont& captionFont_)
-      : settings(settings_),
-        tickFont(tickFont_),
-        captionFont(captionFont_),
-        measurer(dc, tickFont, captionFont),
-        mapping(settings, xAxis, yAxis, drawSize, measurer) {}
+  measuredMapping(const gridSettings& settings, coordAxis& xAxis, coordAxis& yAxis, wxSize drawSize, const wxDC& dc,
+                  const wxFont& tickFont, const wxFont& captionFont)
+      : measurer(dc), mapping(settings, xAxis, yAxis, drawSize, measurer, {tickFont, captionFont}) {}
   measuredMapping(const measuredMapping&) = delete;
   measuredMapping& operator=(const measuredMapping&) = delete;
 
   viewMapping* operator->() { return &mapping; }
 
  private:
-  const gridSettings& settings;
-  const wxFont tickFont;
-  const wxFont captionFont;
-  const dcLabelMeasurer measurer;
+  const dcTextMeasurer measurer;
   viewMapping mapping;
 };
+
+}  // namespace coordsys

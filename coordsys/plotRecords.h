@@ -11,6 +11,15 @@
 
 #include "coordsys/plotGeometry.h"
 
+namespace coordsys {
+
+// How a data set's points are drawn: the codes of dataSet::type.
+enum class dataSetType : int { polyline = 0, markers = 1, bars = 2, points = 3 };
+
+constexpr int code(dataSetType type) { return static_cast<int>(type); }
+
+}  // namespace coordsys
+
 class dataSet {
  public:
   dataSet();
@@ -28,7 +37,7 @@ class dataSet {
 
   int id;
   bool visible;
-  int type;  // 0 polyline, 1 markers, 2 bars, 3 points
+  int type;  // a coordsys::dataSetType code; any other draws nothing
   int penWidth;
   int markerSize;
   int markerStyle;  // 0 diamond, 1 square, 2 circle

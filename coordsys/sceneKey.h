@@ -22,7 +22,7 @@ struct sceneState {
   wxSize pictureSize;
   wxSize drawSize;
   wxRasterOperationMode rasterMode;
-  const gridSettings& settings;
+  const coordsys::gridSettings& settings;
   viewRect visibleAxisRange;  // in axis units
   const std::vector<dataSet>& dataSets;
   const std::vector<markedPoint>& markedPoints;
@@ -69,7 +69,7 @@ class sceneKey {
   wxSize pictureSize;
   wxSize drawSize;
   wxRasterOperationMode rasterMode = wxCOPY;
-  gridSettings settings;
+  coordsys::gridSettings settings;
   viewRect visibleAxisRange{0, 0, 0, 0};
   std::vector<dataSet> dataSets;
   std::vector<markStamp> marks;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "coordsys/axisLayout.h"
+#include "coordsys/labelPositions.h"
 #include "coordsys/tickLabels.h"
 #include "coordsys/trigScale.h"
 
+namespace coordsys {
 namespace {
 
 // A range with reversed or equal ends cannot be shown; rather than keep a
@@ -21,6 +25,17 @@ void orderRange(double& lo, double& hi) {
 
 bool inClosedRange(double v, double lo, double hi) { return lo <= v && v <= hi; }
 
+// Adds the room that the labels of one axis take across it to the margins on
+// its two sides, 5 pixels more on a side that holds both.
+void addLabelRoom(const axisSettings& axis, const axisLayout& layout, int tickRoom, int captionRoom, int& before,
+                  int& after) {
+  const auto side = [&](int position) -> int& { return has(position, layout.before) ? before : after; };
+  side(axis.tickLabelPosition) += tickRoom;
+  side(axis.labelPosition) += captionRoom;
+  if (has(axis.tickLabelPosition, layout.before) && has(axis.labelPosition, layout.before)) before += 5;
+  if (has(axis.tickLabelPosition, layout.after) && has(axis.labelPosition, layout.after)) after += 5;
+}
+
 // Widening a range by a margin shrinks the scale; the factor makes the margin
 // cover its pixels after the widening. It only exists while the area is
 // larger than the margin.
@@ -31,8 +46,13 @@ double wideningFactor(int extent, int margin) {
 }  // namespace
 
 viewMapping::viewMapping(const gridSettings& settings_, coordAxis& xAxis_, coordAxis& yAxis_, wxSize drawSize_,
-                         const labelMeasurer& measurer_)
-    : settings(settings_), xAxis(xAxis_), yAxis(yAxis_), drawSize(drawSize_), measurer(measurer_) {}
+                         const textMeasurer& measurer_, labelFonts fonts_)
+    : settings(settings_),
+      xAxis(xAxis_),
+      yAxis(yAxis_),
+      drawSize(drawSize_),
+      measurer(measurer_),
+      fonts(std::move(fonts_)) {}
 
 void viewMapping::updateView() {
   const double oldXmin = xAxis.min, oldXmax = xAxis.max;
@@ -105,19 +125,8 @@ void viewMapping::getMarginPixels(int& left, int& right, int& top, int& bottom) 
   const int captionWidth = getYAxisLabelExtent().x;
   const int captionHeight = getXAxisLabelExtent().y;
 
-  const bool yTicksLeft = settings.y.tickLabelPosition & 4;
-  const bool yCaptionLeft = settings.y.labelPosition & 4;
-  (yTicksLeft ? left : right) += tickWidth;
-  (yCaptionLeft ? left : right) += captionWidth;
-  if (yTicksLeft && yCaptionLeft) left += 5;
-  if ((settings.y.tickLabelPosition & 8) && (settings.y.labelPosition & 8)) right += 5;
-
-  const bool xTicksAbove = settings.x.tickLabelPosition & 2;
-  const bool xCaptionAbove = settings.x.labelPosition & 2;
-  (xTicksAbove ? top : bottom) += tickHeight;
-  (xCaptionAbove ? top : bottom) += captionHeight;
-  if (xTicksAbove && xCaptionAbove) top += 5;
-  if ((settings.x.tickLabelPosition & 1) && (settings.x.labelPosition & 1)) bottom += 5;
+  addLabelRoom(settings.y, layoutOf(axisSide::y), tickWidth, captionWidth, left, right);
+  addLabelRoom(settings.x, layoutOf(axisSide::x), tickHeight, captionHeight, top, bottom);
 }
 
 void viewMapping::getMargins(double& left, double& right, double& top, double& bottom, bool forWidening) const {
@@ -185,11 +194,11 @@ wxSize viewMapping::getXTickLabelExtent() const {
   return tickLabelExtent(xAxis, settings.x, settings.axisVisible(coordsys::axisSide::y));
 }
 
-wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const coordsys::axisSettings& axisSettings,
+wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const axisSettings& axisSettings,
                                     bool otherAxisVisible) const {
   wxSize widest(0, 0);
   const auto measure = [&](const wxString& text) {
-    const wxSize size = measurer.tickLabelExtent(text);
+    const wxSize size = measurer.textExtent(text, fonts.tick);
     widest.x = std::max(widest.x, size.x);
     widest.y = std::max(widest.y, size.y);
   };
@@ -206,3 +215,5 @@ wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const coordsys::axisS
   }
   return widest;
 }
+
+}  // namespace coordsys

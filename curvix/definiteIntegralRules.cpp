@@ -41,7 +41,7 @@ BarLayout barLayout(const IntegralRange& range, SumType type) {
 dataSet integralBars(FunctionList& functions, int id, const IntegralRange& range, SumType type) {
   const BarLayout layout = barLayout(range, type);
   dataSet bars;
-  bars.type = 2;
+  bars.type = coordsys::code(coordsys::dataSetType::bars);
   bars.penWidth = 1;
   bars.barWidth = layout.width;
   bars.barAlignment = static_cast<int>(type);

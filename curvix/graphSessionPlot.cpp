@@ -49,7 +49,7 @@ Outcome GraphSession::plot(const PlotRequest& request) {
     return outcome;
   }
   curve.penColour = nextColour();
-  if (kind == FunctionKind::Implicit) curve.type = 3;
+  if (kind == FunctionKind::Implicit) curve.type = coordsys::code(coordsys::dataSetType::points);
   if (kind == FunctionKind::DiffEq || kind == FunctionKind::DiffEqSystem) curve.penWidth = 1;
   GraphListItem record;
   record.functionId = id;
@@ -110,7 +110,7 @@ void GraphSession::plotWithBase(const EquationEntry& entry, const PlotRequest& r
     functionList.setDomain(baseId, request.domainMin, request.domainMax);
     sample(baseId, &baseCurve, PlotType::PlotFunction);
     const FunctionKind baseKind = functionKindOf(functionList.kind(baseId));
-    if (baseKind == FunctionKind::Implicit) baseCurve.type = 3;
+    if (baseKind == FunctionKind::Implicit) baseCurve.type = coordsys::code(coordsys::dataSetType::points);
     GraphListItem baseRecord;
     baseRecord.functionId = baseId;
     baseRecord.dataSetId = store_.addDataSet(baseCurve);

@@ -1,5 +1,6 @@
 #include "figure/clipRect.h"
 
+namespace geom {
 namespace {
 
 // An exact clip moves the two points at most six times; rounding near a
@@ -106,3 +107,5 @@ bool clipRect::clipLine() {
   }
   return false;
 }
+
+}  // namespace geom

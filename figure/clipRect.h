@@ -7,6 +7,8 @@
 
 #include "coordsys/plotRecords.h"
 
+namespace geom {
+
 class clipRect {
  public:
   // Modes of `clip`.
@@ -44,3 +46,5 @@ class clipRect {
  private:
   bool clipLine();
 };
+
+}  // namespace geom

@@ -15,7 +15,7 @@
 
 class coordSys;
 
-class coordSysFigureView final : public figureView {
+class coordSysFigureView final : public geom::figureView {
  public:
   explicit coordSysFigureView(coordSys& window_) : window(window_) {}
 

@@ -13,7 +13,7 @@ class dcCanvas final : public canvas {
  public:
   // Text is measured by `measurer` when there is one (the figure's view, so
   // that labels are laid out as their hit boxes are), else on the context.
-  dcCanvas(wxDC& dc_, const textMeasurer* measurer_) : dc(dc_), measurer(measurer_) {}
+  dcCanvas(wxDC& dc_, const coordsys::textMeasurer* measurer_) : dc(dc_), measurer(measurer_) {}
 
   // The context drawn on, for a caller that must see its settings.
   const wxDC& deviceContext() const { return dc; }
@@ -30,7 +30,7 @@ class dcCanvas final : public canvas {
 
  private:
   wxDC& dc;
-  const textMeasurer* measurer;
+  const coordsys::textMeasurer* measurer;
 };
 
 }  // namespace geom

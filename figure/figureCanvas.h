@@ -14,11 +14,11 @@
 #include <wx/pen.h>
 #include <wx/string.h>
 
-#include "figure/textMeasurer.h"
+#include "coordsys/textMeasurer.h"
 
 namespace geom {
 
-class canvas : public textMeasurer {
+class canvas : public coordsys::textMeasurer {
  public:
   // Outlines and lines from now on.
   virtual void setPen(const wxColour& colour, int width, wxPenStyle style) = 0;

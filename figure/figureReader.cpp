@@ -18,32 +18,22 @@
 
 namespace {
 
-struct textPosition {
-  unsigned long long line;
-  unsigned long long column;
-};
-
 struct parseContext {
   parseContext(geom_figure& figure_, XML_Parser parser_) : figure(figure_), parser(parser_) {}
   geom_figure& figure;
   XML_Parser parser;
   // Set when a limit stopped the parser.
   std::optional<wxString> refusal;
-  textPosition refusedAt{0, 0};
+  platform::xmlPosition refusedAt;
 };
 
-wxString errorAt(textPosition where, const wxString& what) {
+wxString errorAt(platform::xmlPosition where, const wxString& what) {
   return wxString::Format("Parse error at line %llu, column %llu:\n%s", where.line, where.column, what);
-}
-
-textPosition parserPosition(XML_Parser parser) {
-  return {static_cast<unsigned long long>(XML_GetCurrentLineNumber(parser)),
-          static_cast<unsigned long long>(XML_GetCurrentColumnNumber(parser))};
 }
 
 void refuse(parseContext& context, const wxString& what) {
   context.refusal = what;
-  context.refusedAt = parserPosition(context.parser);
+  context.refusedAt = platform::currentPosition(context.parser);
   XML_StopParser(context.parser, XML_FALSE);
 }
 
@@ -136,8 +126,7 @@ bool geom_figure::parse(std::string_view text) {
     } else if (context.refusal) {
       reportError(errorAt(context.refusedAt, *context.refusal));
     } else {
-      const platform::xmlPosition where = parser.stopPosition();
-      reportError(errorAt({where.line, where.column}, wxString::FromUTF8(parser.stopReason())));
+      reportError(errorAt(parser.stopPosition(), wxString::FromUTF8(parser.stopReason())));
     }
     return false;
   }

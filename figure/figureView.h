@@ -13,11 +13,12 @@
 #include <wx/string.h>
 
 #include "coordsys/plotRecords.h"
-#include "figure/textMeasurer.h"
+#include "coordsys/textMeasurer.h"
 
-class figureView : public geom::textMeasurer {
+namespace geom {
+
+class figureView : public coordsys::textMeasurer {
  public:
-
   // World to pixels of the drawing, rows growing downwards; rounded and
   // clamped to -10000..10000.
   virtual int toPixelX(double x) const = 0;
@@ -57,3 +58,5 @@ class figureView : public geom::textMeasurer {
 
   // textExtent, of the measurer, measures without drawing anything.
 };
+
+}  // namespace geom

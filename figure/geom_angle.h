@@ -59,9 +59,9 @@ class geom_angle : public geom_obj {
   arms armsOfLines();
   void takeSector(const arms& a);
   // Draw steps.
-  void drawSector(geom::canvas& target, const figureView& view, double degrees) const;
-  void drawEqualAngleMarker(geom::canvas& target, const figureView& view) const;
-  void drawLabel(geom::canvas& target, const figureView& view, double degrees) const;
+  void drawSector(geom::canvas& target, const geom::figureView& view, double degrees) const;
+  void drawEqualAngleMarker(geom::canvas& target, const geom::figureView& view) const;
+  void drawLabel(geom::canvas& target, const geom::figureView& view, double degrees) const;
 
   double vertexX = 0;
   double vertexY = 0;

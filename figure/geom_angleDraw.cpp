@@ -34,7 +34,7 @@ bool isRightAngle(double degrees) {
 }
 
 // `pixels` from the vertex in the direction, measured on each axis.
-plotPoint alongArm(const figureView& view, plotPoint vertex, double direction, int pixels) {
+plotPoint alongArm(const geom::figureView& view, plotPoint vertex, double direction, int pixels) {
   return {vertex.x + view.toWorldLengthX(pixels) * std::cos(direction),
           vertex.y + view.toWorldLengthY(pixels) * std::sin(direction)};
 }
@@ -54,7 +54,7 @@ double geom::sectorDegrees(double radians) {
 }
 
 void geom_angle::draw(geom::canvas& target) {
-  const figureView* view = geom::drawingView(*this);
+  const geom::figureView* view = geom::drawingView(*this);
   if (!view || !appearance.visible || !geom::allFinite({vertexX, vertexY, start, end})) return;
   const double degrees = geom::sectorDegrees(end - start);
   if (!std::isfinite(degrees)) return;
@@ -63,7 +63,7 @@ void geom_angle::draw(geom::canvas& target) {
   drawLabel(target, *view, degrees);
 }
 
-void geom_angle::drawSector(geom::canvas& target, const figureView& view, double degrees) const {
+void geom_angle::drawSector(geom::canvas& target, const geom::figureView& view, double degrees) const {
   const plotPoint vertex = getVertex();
   if (isRightAngle(degrees)) {
     const plotPoint a = alongArm(view, vertex, start, cornerPixels);
@@ -84,7 +84,7 @@ void geom_angle::drawSector(geom::canvas& target, const figureView& view, double
   target.drawArc(a, b, view.toPixel(vertex));
 }
 
-void geom_angle::drawEqualAngleMarker(geom::canvas& target, const figureView& view) const {
+void geom_angle::drawEqualAngleMarker(geom::canvas& target, const geom::figureView& view) const {
   const double size = getAngle();
   // A zero angle has no inside to mark.
   if (!(size > 0)) return;
@@ -111,7 +111,7 @@ void geom_angle::drawEqualAngleMarker(geom::canvas& target, const figureView& vi
   }
 }
 
-void geom_angle::drawLabel(geom::canvas& target, const figureView& view, double degrees) const {
+void geom_angle::drawLabel(geom::canvas& target, const geom::figureView& view, double degrees) const {
   if (appearance.label.empty()) return;
   const wxString text = appearance.labeldata == static_cast<int>(geom::angleLabelData::angle)
                             ? geom::formatLabel(appearance.label, std::array{degrees})

@@ -9,7 +9,7 @@
 #include "platform/angleUnits.h"
 
 void geom_arc::draw(geom::canvas& target) {
-  const figureView* view = geom::drawingView(*this);
+  const geom::figureView* view = geom::drawingView(*this);
   if (!view || !appearance.visible || !appearance.colour.IsOk() ||
       !geom::allFinite({centreX, centreY, radius, start, end}))
     return;

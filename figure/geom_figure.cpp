@@ -147,12 +147,12 @@ geom_obj* geom_figure::hitTest(double x, double y, double tolerance) const {
   return result;
 }
 
-clipRect geom_figure::getViewRect() const {
-  if (!view) return clipRect();
-  return clipRect(view->getVisibleXmin(), view->getVisibleYmin(), view->getVisibleXmax(), view->getVisibleYmax());
+geom::clipRect geom_figure::getViewRect() const {
+  if (!view) return geom::clipRect();
+  return geom::clipRect(view->getVisibleXmin(), view->getVisibleYmin(), view->getVisibleXmax(), view->getVisibleYmax());
 }
 
-void geom_figure::setView(figureView* view_) {
+void geom_figure::setView(geom::figureView* view_) {
   lastTraceMarks.clear();
   windowView.reset();
   window = nullptr;

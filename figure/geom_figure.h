@@ -91,7 +91,7 @@ class geom_figure final : public geom::objectContext, private geom::figureBuilde
   // (figure_view).
   wxBitmap renderBitmap(int width, int height, int step);
   // The visible world rectangle of the view, for clipping lines.
-  clipRect getViewRect() const override;
+  geom::clipRect getViewRect() const override;
 
   // Binds the view once. The figure never deletes it, and it must outlive
   // the figure, which clears its trace marks on every reset, the last one
@@ -99,8 +99,8 @@ class geom_figure final : public geom::objectContext, private geom::figureBuilde
   // (figure_view).
   void setCoordSys(coordSys* window_);
   coordSys* getCoordSys() const { return window; }
-  void setView(figureView* view_);
-  figureView* getView() const override { return view; }
+  void setView(geom::figureView* view_);
+  geom::figureView* getView() const override { return view; }
 
   // Adds the trace mark of a drawn point to the view, unless the point's last
   // mark, still shown, lies at the same place in the same colour: a point
@@ -166,8 +166,8 @@ class geom_figure final : public geom::objectContext, private geom::figureBuilde
   objectList objects;
   geom_obj* dragTarget = nullptr;
   coordSys* window = nullptr;
-  std::unique_ptr<figureView> windowView;
-  figureView* view = nullptr;
+  std::unique_ptr<geom::figureView> windowView;
+  geom::figureView* view = nullptr;
   int lastId = 0;
 
   geom::figureElementReader elements{*this};

@@ -59,13 +59,13 @@ void drawDecoration(geom::canvas& target, const geom_appearance& appearance, wxP
 }  // namespace
 
 void geom_line::draw(geom::canvas& target) {
-  const figureView* view = geom::drawingView(*this);
+  const geom::figureView* view = geom::drawingView(*this);
   if (!view || !appearance.visible || !geom::allFinite({x1, y1, x2, y2})) return;
   // Infinite lines and rays run to the edges of the view. A line that misses
   // the view keeps points outside it, so that nothing of it shows.
   plotPoint a = getP1();
   plotPoint b = getP2();
-  clipRect visible = figure->getViewRect();
+  geom::clipRect visible = figure->getViewRect();
   if (subtype == static_cast<int>(geom::lineKind::line)) visible.clipLineAsLine(a, b);
   if (subtype == static_cast<int>(geom::lineKind::ray)) visible.clipLineAsRay(a, b);
   const wxPoint pa = view->toPixel(a);

@@ -39,7 +39,7 @@ wxString pointLabel(const geom_appearance& appearance, double x, double y) {
 }  // namespace
 
 void geom_point::draw(geom::canvas& target) {
-  const figureView* view = geom::drawingView(*this);
+  const geom::figureView* view = geom::drawingView(*this);
   if (!view || !appearance.visible || !geom::allFinite({x, y})) return;
   if (appearance.colour.IsOk()) {
     const wxPoint p = view->toPixel(x, y);

@@ -26,7 +26,7 @@ enum class arcPart : int { fromStartToEnd = 0, major = 1, minor = 2 };
 
 // Segments and rays keep a point a hundredth of a pixel inside their ends;
 // without a view there are no pixels and no margin.
-double endMargin(const figureView* view) { return view ? view->toWorldLengthX(1) / 100 : 0; }
+double endMargin(const geom::figureView* view) { return view ? view->toWorldLengthX(1) / 100 : 0; }
 
 // The two points a line locus runs through: a line, or the first two parents
 // when both are points (further parents are not looked at).
@@ -160,7 +160,7 @@ void geom_point::holdMagnetically(plotPoint& place, plotPoint start) {
       constraint != static_cast<int>(pointConstraint::stickymagneticlocus))
     return;
   // Without a view there are no pixels to measure the reach in.
-  const figureView* view = geom::drawingView(*this);
+  const geom::figureView* view = geom::drawingView(*this);
   if (!view) return;
   // Within twelve pixels, the point's grab radius at six pixels' tolerance.
   const double reach = 2 * view->toWorldLengthX(6);

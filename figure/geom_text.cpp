@@ -107,13 +107,13 @@ wxString geom_text::displayedText() const { return geom::formatLabel(appearance.
 
 // Never placed automatically: its top-left corner at the anchor, unless an
 // offset or an alignment moves it.
-geom::labelPosition geom_text::drawnPosition(const figureView& view) const {
+geom::labelPosition geom_text::drawnPosition(const geom::figureView& view) const {
   const wxPoint anchor = view.toPixel(x, y);
   return geom::labelPositionFor(appearance, anchor, {anchor, geom::alignTop | geom::alignLeft});
 }
 
 void geom_text::draw(geom::canvas& target) {
-  const figureView* view = geom::drawingView(*this);
+  const geom::figureView* view = geom::drawingView(*this);
   if (!view || !appearance.visible || appearance.label.empty() || !appearance.colour.IsOk() ||
       !geom::allFinite({x, y}))
     return;
@@ -125,7 +125,7 @@ void geom_text::draw(geom::canvas& target) {
 // The block as drawn, offsets and alignment included: nothing is grabbed
 // over blank paper.
 bool geom_text::hitTest(double mouseX, double mouseY, double) const {
-  const figureView* view = geom::drawingView(*this);
+  const geom::figureView* view = geom::drawingView(*this);
   if (!view || appearance.label.empty() || !geom::allFinite({x, y})) return false;
   const wxSize size = geom::measureLabelText(*view, displayedText(), appearance.font);
   const geom::labelPosition label = drawnPosition(*view);

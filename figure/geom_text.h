@@ -12,8 +12,8 @@
 
 namespace geom {
 struct labelPosition;
-}
 class figureView;
+}  // namespace geom
 
 namespace geom {
 
@@ -52,7 +52,7 @@ class geom_text : public geom_obj {
   }
 
  private:
-  geom::labelPosition drawnPosition(const figureView& view) const;
+  geom::labelPosition drawnPosition(const geom::figureView& view) const;
 
   double x = 0;  // the anchor
   double y = 0;

@@ -23,7 +23,7 @@ std::vector<wxString> pieces(const wxString& text, const wxString& separator) {
 
 }  // namespace
 
-labelBlock layOutLabel(const textMeasurer& measurer, const wxString& text, const wxFont& font) {
+labelBlock layOutLabel(const coordsys::textMeasurer& measurer, const wxString& text, const wxFont& font) {
   labelBlock block;
   std::vector<std::vector<wxString>> lines;
   for (const wxString& line : pieces(text, "\n")) {
@@ -58,7 +58,7 @@ labelBlock layOutLabel(const textMeasurer& measurer, const wxString& text, const
   return block;
 }
 
-wxSize measureLabelText(const textMeasurer& measurer, const wxString& text, const wxFont& font) {
+wxSize measureLabelText(const coordsys::textMeasurer& measurer, const wxString& text, const wxFont& font) {
   return layOutLabel(measurer, text, font).size;
 }
 

@@ -12,7 +12,7 @@
 #include <wx/string.h>
 
 #include "figure/figureCanvas.h"
-#include "figure/textMeasurer.h"
+#include "coordsys/textMeasurer.h"
 
 namespace geom {
 
@@ -30,10 +30,10 @@ struct labelBlock {
 // Empty cells are dropped, and lines left without cells. A column starts one space after the
 // widest cell of the column before it; a line steps down 1.05 times the
 // height of "fg".
-labelBlock layOutLabel(const textMeasurer& measurer, const wxString& text, const wxFont& font);
+labelBlock layOutLabel(const coordsys::textMeasurer& measurer, const wxString& text, const wxFont& font);
 
 // The size of the block that drawLabelText draws.
-wxSize measureLabelText(const textMeasurer& measurer, const wxString& text, const wxFont& font);
+wxSize measureLabelText(const coordsys::textMeasurer& measurer, const wxString& text, const wxFont& font);
 
 // The top-left corner of a block of `size` whose aligned point is at (x, y):
 // hcentre before right before left, vcentre before bottom before top.

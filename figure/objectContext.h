@@ -12,20 +12,21 @@
 #include "coordsys/plotRecords.h"
 #include "figure/clipRect.h"
 
-class figureView;
 class geom_obj;
 struct geom_step;
 
 namespace geom {
+
+class figureView;
 
 class objectContext {
  public:
   using objectList = std::vector<std::unique_ptr<geom_obj>>;
 
   // Null without a view: then nothing is drawn.
-  virtual figureView* getView() const = 0;
+  virtual geom::figureView* getView() const = 0;
   // The visible world rectangle of the view, for clipping lines.
-  virtual clipRect getViewRect() const = 0;
+  virtual geom::clipRect getViewRect() const = 0;
   // Null while the figure has no steps.
   virtual const geom_step* getCurrentStep() const = 0;
   virtual const objectList& getObjects() const = 0;

@@ -5,12 +5,12 @@
 
 namespace platform {
 
-namespace {
-
 xmlPosition currentPosition(XML_Parser parser) {
   return {static_cast<unsigned long long>(XML_GetCurrentLineNumber(parser)),
           static_cast<unsigned long long>(XML_GetCurrentColumnNumber(parser))};
 }
+
+namespace {
 
 // Where `offset` falls in `text`, counted as expat counts.
 xmlPosition positionOf(std::string_view text, std::size_t offset) {

@@ -22,6 +22,10 @@ struct xmlPosition {
   unsigned long long column = 0;
 };
 
+// Where `parser` stands now: in a handler, the event being handled, so that
+// a reader can place an error of its own.
+xmlPosition currentPosition(XML_Parser parser);
+
 class expatParser {
  public:
   // A parser that takes the encoding from the document's declaration (none

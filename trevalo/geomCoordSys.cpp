@@ -88,7 +88,7 @@ void trevalo::setFigureViewDefaults(coordSys& view) {
   view.setYTickUnit(1.0);
   view.setXmin(-7.0);
   view.setXmax(7.0);
-  view.gridStyle = 0;
+  view.gridStyle = coordsys::code(coordsys::gridKind::none);
   view.zoomKeysDisabled = false;
   view.setDefaultView(view.getView());
 }

@@ -35,8 +35,8 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-constexpr int gridOff = 0;
-constexpr int rectangularGrid = 3;
+constexpr int gridOff = coordsys::code(coordsys::gridKind::none);
+constexpr int rectangularGrid = coordsys::code(coordsys::gridKind::rectangular);
 
 wxString windowTitle(const geom_figure& figure) { return "Trevalo - " + figure.getTitle(); }
 

@@ -25,7 +25,7 @@ const gridProperty* find(const std::vector<gridProperty>& properties, const std:
 
 std::string checkGridText(const std::uint8_t* data, std::size_t size) {
   // Whatever bytes a caption holds, the writer's text stays readable.
-  gridSettings raw;
+  coordsys::gridSettings raw;
   raw.y.label.assign(reinterpret_cast<const char*>(data), size);
   raw.y.customTickLabelsOn = true;
   raw.y.customTickLabels = {raw.y.label};
@@ -38,7 +38,7 @@ std::string checkGridText(const std::uint8_t* data, std::size_t size) {
       readAll(std::string_view(reinterpret_cast<const char*>(data), size), parsed);
   for (const gridProperty& p : properties) {
     if (p.text.size() > size) return "a text longer than the input: " + p.key;
-    gridSettings s;
+    coordsys::gridSettings s;
     s.x.label = p.text;
     s.x.customTickLabelsOn = true;
     s.x.customTickLabels = p.labels;

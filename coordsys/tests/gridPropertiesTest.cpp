@@ -27,8 +27,8 @@ std::string fileText(const std::string& name) {
 }
 
 // The settings of a new window.
-gridSettings windowDefaults() {
-  gridSettings s;
+coordsys::gridSettings windowDefaults() {
+  coordsys::gridSettings s;
   const coordAxis axis(-5, 5);
   s.x.maxTicks = s.y.maxTicks = axis.getMaxTicks();
   s.x.maxMinorTicks = s.y.maxMinorTicks = axis.getMaxMinorTicks();
@@ -62,11 +62,11 @@ readResult readText(std::string_view text) {
 
 TEST(GridPropertiesWriter, DefaultsGiveTheGoldenText) {
   EXPECT_EQ(writeGridText(windowDefaults()), fileText("defaultGridProperties.xml"));
-  EXPECT_EQ(writeGridText(gridSettings{}), fileText("defaultGridProperties.xml")) << "the record's defaults drifted";
+  EXPECT_EQ(writeGridText(coordsys::gridSettings{}), fileText("defaultGridProperties.xml")) << "the record's defaults drifted";
 }
 
 TEST(GridPropertiesWriter, NumbersReadBackExactly) {
-  gridSettings s = windowDefaults();
+  coordsys::gridSettings s = windowDefaults();
   s.x.min = 0.1 + 0.2;
   s.x.max = 1.0000000000000002;
   s.y.min = -1e-300;
@@ -115,7 +115,7 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(escapeGridText(c.text), c.written) << c.text;
-    gridSettings s = windowDefaults();
+    coordsys::gridSettings s = windowDefaults();
     s.x.label = c.text;
     s.x.customTickLabelsOn = true;
     s.x.customTickLabels = {c.text, "after"};
@@ -127,7 +127,7 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
 }
 
 TEST(GridPropertiesWriter, CustomLabelListsTellOffFromEmpty) {
-  gridSettings s = windowDefaults();
+  coordsys::gridSettings s = windowDefaults();
   s.y.customTickLabelsOn = true;
   const readResult r = readText(writeGridText(s));
   EXPECT_FALSE(r.find("customXTickLabels")->hasLabels);
@@ -297,7 +297,7 @@ TEST(GridPropertiesReader, ErrorsSayWhereOrWhichLimit) {
 }
 
 TEST(GridPropertiesWriter, NeverWritesWhatTheReaderRefuses) {
-  gridSettings s = windowDefaults();
+  coordsys::gridSettings s = windowDefaults();
   // Two-byte characters: the cut falls inside one of them.
   std::string longCaption;
   for (std::size_t i = 0; i <= gridTextLengthLimit / 2; ++i) longCaption += "\xc3\xa9";
@@ -342,7 +342,7 @@ TEST(GridSettingsUpdate, SetDefaultZoomTakesTheViewReadBeforeIt) {
       {"off restores the standard view", "<xmin>-1</xmin><setDefaultZoom>0</setDefaultZoom>", {-5, 5, -5, 5}},
   };
   for (const Case& c : cases) {
-    gridSettings settings;
+    coordsys::gridSettings settings;
     settings.defaultView = {0, 1, 0, 1};
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
@@ -368,7 +368,7 @@ TEST(GridSettingsUpdate, RangeEndsReadTogetherAreMeasuredAgainstEachOther) {
       {"an upper end alone", "<xmax>-4.9999999999</xmax>", {-5, -5 + 1e-9, -5, 5}},
   };
   for (const Case& c : cases) {
-    gridSettings settings;
+    coordsys::gridSettings settings;
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
     ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.what;
@@ -384,8 +384,8 @@ TEST(GridSettingsUpdate, AFixedUnitSwitchesAutomaticUnitsOff) {
   using coordsys::onY;
   struct Case {
     const char* properties;
-    double& (*unit)(gridSettings&);
-    bool& (*automatic)(gridSettings&);
+    double& (*unit)(coordsys::gridSettings&);
+    bool& (*automatic)(coordsys::gridSettings&);
     double expectedUnit;
     bool expectedAutomatic;
   };
@@ -398,7 +398,7 @@ TEST(GridSettingsUpdate, AFixedUnitSwitchesAutomaticUnitsOff) {
       {"<xTickUnit>0</xTickUnit>", &onX<&ax::tickUnit>, &onX<&ax::autoScale>, 1, true},
   };
   for (const Case& c : cases) {
-    gridSettings settings;
+    coordsys::gridSettings settings;
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
     ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.properties;

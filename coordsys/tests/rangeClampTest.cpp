@@ -91,9 +91,9 @@ TEST(LabelPositions, FlagsDecodeWithPrecedence) {
       {16, std::nullopt, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(xTickLabelPositionFor(c.flags), c.xTick) << "flags " << c.flags;
-    EXPECT_EQ(yTickLabelPositionFor(c.flags), c.yTick) << "flags " << c.flags;
-    EXPECT_EQ(captionPositionFor(c.flags), c.caption) << "flags " << c.flags;
+    EXPECT_EQ(coordsys::xTickLabelPositionFor(c.flags), c.xTick) << "flags " << c.flags;
+    EXPECT_EQ(coordsys::yTickLabelPositionFor(c.flags), c.yTick) << "flags " << c.flags;
+    EXPECT_EQ(coordsys::captionPositionFor(c.flags), c.caption) << "flags " << c.flags;
   }
 }
 

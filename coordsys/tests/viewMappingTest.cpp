@@ -14,14 +14,16 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Tick labels 7 pixels a character and 12 high, captions 10 and 16, so that
-// margins are known without a display; remembers what it measured.
-class fakeMeasurer : public labelMeasurer {
+// margins are known without a display; remembers the tick labels it measured.
+// Only the caption font is a font of its own.
+class fakeMeasurer : public coordsys::textMeasurer {
  public:
-  wxSize tickLabelExtent(const wxString& text) const override {
+  wxSize textExtent(const wxString& text, const wxFont& font) const override {
+    const int length = static_cast<int>(text.length());
+    if (font.IsOk()) return {10 * length, 16};
     measured.insert(text.utf8_string());
-    return {7 * static_cast<int>(text.length()), 12};
+    return {7 * length, 12};
   }
-  wxSize captionExtent(const wxString& text) const override { return {10 * static_cast<int>(text.length()), 16}; }
   mutable std::set<std::string> measured;
 };
 
@@ -34,11 +36,13 @@ struct viewFixture {
     xAxis.setRange(-5, 5);
     yAxis.setRange(-5, 5);
   }
-  viewMapping mapping() { return viewMapping(settings, xAxis, yAxis, size, measurer); }
+  coordsys::viewMapping mapping() {
+    return coordsys::viewMapping(settings, xAxis, yAxis, size, measurer, {wxFont(), wxFont(wxFontInfo(16))});
+  }
   viewTransform transform() { return mapping().transform(); }
   void update() { mapping().updateView(); }
 
-  gridSettings settings;
+  coordsys::gridSettings settings;
   coordAxis xAxis{settings.x};
   coordAxis yAxis{settings.y};
   wxSize size;

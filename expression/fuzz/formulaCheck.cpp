@@ -8,7 +8,7 @@
 
 #include "expression/angleModeScope.h"
 #include "expression/expression.h"
-#include "expression/tests/referenceMachine.h"
+#include "expression/testsupport/referenceMachine.h"
 
 namespace {
 

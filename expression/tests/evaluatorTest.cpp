@@ -13,7 +13,7 @@
 #include "expression/realFunctions.h"
 #include "expression/tests/numericExpect.h"
 #include "expression/tests/parserCases.h"
-#include "expression/tests/referenceMachine.h"
+#include "expression/testsupport/referenceMachine.h"
 #include "testing/angleModeGuard.h"
 
 using numericExpect::inf;

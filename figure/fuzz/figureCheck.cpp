@@ -13,8 +13,8 @@
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
-#include "figure/tests/fakeFigureView.h"
-#include "figure/tests/recordingCanvas.h"
+#include "figure/testsupport/fakeFigureView.h"
+#include "figure/testsupport/recordingCanvas.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "figure/geom_figure.h"
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 
 // A number as attribute text that reads back exactly.
 inline std::string numberText(double value) {

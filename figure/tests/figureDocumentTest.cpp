@@ -8,7 +8,7 @@
 
 #include "figure/geom_figure.h"
 #include "figure/geom_point.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 
 namespace {
 
@@ -220,7 +220,7 @@ TEST(FigureDocument, PicturesNeedASize) {
     EXPECT_FALSE(f.figure.renderBitmap(width, height, 0).IsOk()) << width << "x" << height;
   }
   EXPECT_EQ(view.drawSize, wxSize(-1, -1)) << "a refused picture leaves the view alone";
-  const clipRect r = f.figure.getViewRect();
+  const geom::clipRect r = f.figure.getViewRect();
   EXPECT_EQ(r.xmin, -7);
   EXPECT_EQ(r.xmax, 7);
   EXPECT_EQ(r.ymin, -5);

@@ -5,7 +5,7 @@
 
 #include "figure/figureMarks.h"
 #include "figure/geom_appearance.h"
-#include "figure/tests/recordingCanvas.h"
+#include "figure/testsupport/recordingCanvas.h"
 
 namespace {
 

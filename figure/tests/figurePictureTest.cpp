@@ -10,7 +10,7 @@
 #include "coordsys/coordSys.h"
 #include "figure/geom_figure.h"
 #include "figure/geom_point.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 #include "figure/tests/frameWithView.h"
 
 namespace {

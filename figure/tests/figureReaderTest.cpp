@@ -17,7 +17,7 @@
 #include "figure/geom_figure.h"
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 #include "testing/commaDecimalLocale.h"
 #include "testing/hostileXml.h"
 

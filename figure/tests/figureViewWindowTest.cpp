@@ -14,7 +14,7 @@
 
 #include "coordsys/coordSys.h"
 #include "figure/geom_figure.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 #include "figure/tests/frameWithView.h"
 #include "testing/wxTestSupport.h"
 
@@ -28,7 +28,7 @@ class squareObject : public geom_obj {
   bool update() override { return false; }
   void constrain() override {}
   void draw(geom::canvas& target) override {
-    const figureView& view = *getFigure()->getView();
+    const geom::figureView& view = *getFigure()->getView();
     target.setPen(*wxBLACK, 1, wxPENSTYLE_SOLID);
     target.setBrush(*wxBLACK, wxBRUSHSTYLE_SOLID);
     const wxPoint corner = view.toPixel(x, y);
@@ -75,7 +75,7 @@ TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
   frameWithView f;
   geom_figure figure(f.window);
   ASSERT_EQ(figure.getCoordSys(), f.window);
-  figureView& view = *figure.getView();
+  geom::figureView& view = *figure.getView();
   EXPECT_EQ(view.toPixelX(1.5), f.window->toPixelX(1.5));
   EXPECT_EQ(view.toPixelY(-2), f.window->toPixelY(-2));
   EXPECT_EQ(view.toWorldX(40), f.window->toWorldX(40));

@@ -8,7 +8,7 @@
 
 #include "figure/geom_appearance.h"
 #include "figure/labelText.h"
-#include "figure/tests/recordingCanvas.h"
+#include "figure/testsupport/recordingCanvas.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(LabelText, LinesAndColumns) {
 
 TEST(LabelText, LinesStepATwentiethMoreThanTheirHeight) {
   // Lines 20 pixels high step 21, which the 16-pixel lines above cannot show.
-  struct tallText : geom::textMeasurer {
+  struct tallText : coordsys::textMeasurer {
     wxSize textExtent(const wxString& text, const wxFont&) const override {
       return {8 * static_cast<int>(text.length()), 20};
     }

@@ -15,8 +15,8 @@
 #include "figure/geom_figure.h"
 #include "figure/geom_line.h"
 #include "figure/geom_obj.h"
-#include "figure/tests/fakeFigureView.h"
-#include "figure/tests/recordingCanvas.h"
+#include "figure/testsupport/fakeFigureView.h"
+#include "figure/testsupport/recordingCanvas.h"
 
 namespace trevalo::test {
 

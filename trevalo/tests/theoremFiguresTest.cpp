@@ -17,7 +17,7 @@
 #include "figure/geom_line.h"
 #include "figure/geom_point.h"
 #include "figure/geom_text.h"
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 #include "platform/asciiText.h"
 #include "trevalo/tests/drawnLabels.h"
 #include "trevalo/figureFolders.h"

@@ -1,6 +1,6 @@
-#include "figure/tests/recordingCanvas.h"
+#include "figure/testsupport/recordingCanvas.h"
 
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 
 wxSize recordingCanvas::textExtent(const wxString& text, const wxFont&) const { return fixedTextExtent(text); }
 

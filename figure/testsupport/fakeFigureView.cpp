@@ -1,4 +1,4 @@
-#include "figure/tests/fakeFigureView.h"
+#include "figure/testsupport/fakeFigureView.h"
 
 #include <algorithm>
 #include <cmath>

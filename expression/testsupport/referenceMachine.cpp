@@ -1,4 +1,4 @@
-#include "expression/tests/referenceMachine.h"
+#include "expression/testsupport/referenceMachine.h"
 
 #include <cmath>
 #include <deque>

@@ -14,7 +14,7 @@
 // The widest line of `text` times 8 pixels, by the number of lines times 16.
 wxSize fixedTextExtent(const wxString& text);
 
-class fakeFigureView : public figureView {
+class fakeFigureView : public geom::figureView {
  public:
   static constexpr int pixelsPerUnit = 50;
   static constexpr int originX = 350;

@@ -1,12 +1,14 @@
 #pragma once
 
-// What lays out label text: the size one line of text takes in a font.
+// What lays out text needs of the toolkit: the size one line of text takes in
+// a font. Layout measures through it, so its arithmetic runs without a display
+// and tests give fixed sizes.
 
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-namespace geom {
+namespace coordsys {
 
 class textMeasurer {
  public:
@@ -15,4 +17,4 @@ class textMeasurer {
   virtual wxSize textExtent(const wxString& text, const wxFont& font) const = 0;
 };
 
-}  // namespace geom
+}  // namespace coordsys
