@@ -187,6 +187,7 @@ struct RealArithmetic {
   static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
   static double toRadians(double x) { return x * degreeFactor; }
   static double toDegrees(double r) { return r * radianFactor; }
+  static void copy(double& to, double from) { to = from; }
   static int code(double value) {
     if (std::isfinite(value)) return 0;
     return std::isinf(value) ? -3 : -4;
@@ -209,6 +210,9 @@ struct IntervalArithmetic {
   static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
   static Interval toRadians(const Interval& x) { return x * degreeFactor; }
   static Interval toDegrees(const Interval& r) { return r * radianFactor; }
+  // Bound by bound: the steps store the bounds one at a time, and a copy read
+  // as one 16-byte block would wait for both stores to retire.
+  static void copy(Interval& to, const Interval& from) { to.set(from.lower(), from.upper()); }
   // infinityClass() 1 and nanClass() 1, tested in line: this runs per cell
   // of an implicit plot.
   static int code(const Interval& value) {
@@ -304,8 +308,8 @@ int EvaluationProgram::run(const double values[26], double* out) {
 
 int EvaluationProgram::run(const Interval ranges[26], Interval* out) {
   if (!hasResult_) return hasTokens_ ? -2 : -5;
-  for (const auto& load : loads_) intervalCells_[load.cell] = ranges[load.slot];
+  for (const auto& load : loads_) IntervalArithmetic::copy(intervalCells_[load.cell], ranges[load.slot]);
   execute<IntervalArithmetic>(code_, intervalCells_);
-  *out = intervalCells_[resultCell_];
+  IntervalArithmetic::copy(*out, intervalCells_[resultCell_]);
   return IntervalArithmetic::code(*out);
 }
