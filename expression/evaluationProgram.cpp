@@ -187,11 +187,7 @@ struct RealArithmetic {
   static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
   static double toRadians(double x) { return x * degreeFactor; }
   static double toDegrees(double r) { return r * radianFactor; }
-  static void copy(double& to, double from) { to = from; }
-  static int code(double value) {
-    if (std::isfinite(value)) return 0;
-    return std::isinf(value) ? -3 : -4;
-  }
+  static int code(double value) { return EvaluationProgram::codeOf(value); }
 };
 
 struct IntervalArithmetic {
@@ -256,6 +252,9 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
     hasResult_ = true;
     resultCell_ = cellOf(compiler.values.back());
   }
+  if (code_.size() == 1 && code_[0].operation == Operation::square && loads_.size() == 1 &&
+      code_[0].left == loads_[0].cell && resultCell_ == code_[0].result)
+    squaredSlot_ = loads_[0].slot;
 
   const std::size_t cellCount = temporaryBase + compiler.depth;
   realCells_.assign(cellCount, 0.0);
@@ -297,7 +296,7 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
   return 0;
 }
 
-int EvaluationProgram::run(const double values[26], double* out) {
+int EvaluationProgram::runSteps(const double values[26], double* out) {
   // Without a value left the run would change nothing that can be seen.
   if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) realCells_[load.cell] = values[load.slot];

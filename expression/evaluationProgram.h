@@ -7,6 +7,7 @@
 // arithmetic the machine would do, in the same order, and so gives the same
 // results and codes bit for bit, without stacks or heap allocation per run.
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +22,23 @@ class EvaluationProgram {
   // Results: 0, -2 no value left, -3 infinite, -4 NaN, -5 no tokens; `out`
   // is written for 0, -3 and -4 only. They write scratch cells of the program,
   // so one program must not run twice at the same time.
-  int run(const double values[26], double* out);
+  int run(const double values[26], double* out) {
+    // A formula that is one variable squared ("x^2") is one product: what its
+    // single step computes, without the loop around it.
+    if (squaredSlot_ >= 0) {
+      const double x = values[squaredSlot_];
+      *out = x * x;
+      return codeOf(*out);
+    }
+    return runSteps(values, out);
+  }
   int run(const Interval ranges[26], Interval* out);
+
+  // The result code of a value left: 0, -3 infinite or -4 NaN.
+  static int codeOf(double value) {
+    if (std::isfinite(value)) return 0;
+    return std::isinf(value) ? -3 : -4;
+  }
 
  private:
   // square and powerOfPositive are the power with a literal exponent 2 and
@@ -45,6 +61,7 @@ class EvaluationProgram {
     int slot;
   };
   struct Compiler;
+  int runSteps(const double values[26], double* out);
   template <typename Arithmetic>
   static int execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells);
 
@@ -52,6 +69,8 @@ class EvaluationProgram {
   // Cell of the value left at the end; absent when the machine ends with none.
   bool hasResult_ = false;
   std::uint32_t resultCell_ = 0;
+  // The variable's slot when the whole program squares one variable, else -1.
+  int squaredSlot_ = -1;
   std::vector<Instruction> code_;
   std::vector<VariableLoad> loads_;
   // Cell 0 holds the 0 of a missing operand, then the numbers, the variables

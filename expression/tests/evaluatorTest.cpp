@@ -328,33 +328,42 @@ TEST(Evaluate, NumberBasePowerMatchesTheGeneralPowerBitForBit) {
 }
 
 // A literal exponent 2 is compiled to one product; it must give what the
-// general power gives, to the last bit, sign of zero and NaN included.
+// general power gives, to the last bit, sign of zero and NaN included, both
+// where the whole formula is the square and where it is one step of several.
 TEST(Evaluate, LiteralSquareMatchesTheGeneralPowerBitForBit) {
   const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  for (int mode : {0, 1}) {
-    AngleModeGuard guard(mode);
-    Expression literal = parsed("x^2"), general = parsed("x^y");
-    general.setVariable('y', 2.0);
-    general.setVariable('y', Interval(2, 2));
-    for (double x : powerArguments) {
-      SCOPED_TRACE(::testing::Message() << "x = " << x << " in angle mode " << mode);
-      literal.setVariable('x', x);
-      general.setVariable('x', x);
-      double fast = 1, slow = 1;
-      EXPECT_EQ(literal.evaluate(&fast), general.evaluate(&slow));
-      EXPECT_TRUE(bitsEqual(fast, slow)) << fast << " " << slow;
-      EXPECT_TRUE(bitsEqual(fast, realPower(x, 2)));
-      for (double upper : powerArguments) {
-        const Interval range(x, upper);
-        if (!(x <= upper) && !std::isnan(x) && !std::isnan(upper)) continue;
-        SCOPED_TRACE(::testing::Message() << "upper = " << upper);
-        literal.setVariable('x', range);
-        general.setVariable('x', range);
-        Interval fastRange(5, 5), slowRange(5, 5);
-        EXPECT_EQ(literal.evaluateInterval(&fastRange), general.evaluateInterval(&slowRange));
-        EXPECT_TRUE(bitsEqual(fastRange.lower(), slowRange.lower()) && bitsEqual(fastRange.upper(), slowRange.upper()))
-            << "[" << fastRange.lower() << ", " << fastRange.upper() << "] [" << slowRange.lower() << ", "
-            << slowRange.upper() << "]";
+  struct Case {
+    const char* literal;
+    const char* general;
+  } cases[] = {{"x^2", "x^y"}, {"1*x^2", "1*x^y"}, {"(x)^2", "(x)^y"}};
+  for (const Case& c : cases) {
+    for (int mode : {0, 1}) {
+      AngleModeGuard guard(mode);
+      Expression literal = parsed(c.literal), general = parsed(c.general);
+      general.setVariable('y', 2.0);
+      general.setVariable('y', Interval(2, 2));
+      for (double x : powerArguments) {
+        SCOPED_TRACE(::testing::Message() << c.literal << " at x = " << x << " in angle mode " << mode);
+        literal.setVariable('x', x);
+        general.setVariable('x', x);
+        double fast = 1, slow = 1;
+        EXPECT_EQ(literal.evaluate(&fast), general.evaluate(&slow));
+        EXPECT_TRUE(bitsEqual(fast, slow)) << fast << " " << slow;
+        if (c.literal == std::string("x^2")) {
+          EXPECT_TRUE(bitsEqual(fast, realPower(x, 2)));
+        }
+        for (double upper : powerArguments) {
+          const Interval range(x, upper);
+          if (!(x <= upper) && !std::isnan(x) && !std::isnan(upper)) continue;
+          SCOPED_TRACE(::testing::Message() << "upper = " << upper);
+          literal.setVariable('x', range);
+          general.setVariable('x', range);
+          Interval fastRange(5, 5), slowRange(5, 5);
+          EXPECT_EQ(literal.evaluateInterval(&fastRange), general.evaluateInterval(&slowRange));
+          EXPECT_TRUE(bitsEqual(fastRange.lower(), slowRange.lower()) && bitsEqual(fastRange.upper(), slowRange.upper()))
+              << "[" << fastRange.lower() << ", " << fastRange.upper() << "] [" << slowRange.lower() << ", "
+              << slowRange.upper() << "]";
+        }
       }
     }
   }
