@@ -1,6 +1,7 @@
 #include "expression/evaluationProgram.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "expression/angleMode.h"
 #include "expression/degreeFactors.h"
@@ -9,7 +10,8 @@
 // Runs the operator machine on the tokens with symbolic operands: each stack
 // entry names the cell its value will be in. Applying an operator or closing
 // a function's parenthesis emits one instruction; everything else only moves
-// names around.
+// names around. Each instruction writes a cell of its own, so that a value
+// outlives the run that computed it.
 struct EvaluationProgram::Compiler {
   enum class Place : std::uint8_t { zero, number, variable, temporary };
   struct Operand {
@@ -29,7 +31,6 @@ struct EvaluationProgram::Compiler {
   std::vector<double> numbers;
   int letterCell[26];
   std::vector<int> letters;
-  std::uint32_t depth = 0;
 
   Compiler() {
     for (int& cell : letterCell) cell = -1;
@@ -46,14 +47,19 @@ struct EvaluationProgram::Compiler {
     return operand.place == Place::number && numbers[operand.index] == value;
   }
 
-  Operand nextTemporary() {
-    const auto position = static_cast<std::uint32_t>(values.size());
-    if (position + 1 > depth) depth = position + 1;
-    return {Place::temporary, position};
+  // The variables an operand's value depends on, one bit per letter in the
+  // order of first use.
+  std::uint32_t variablesOf(Operand operand) const {
+    switch (operand.place) {
+      case Place::variable: return std::uint32_t{1} << operand.index;
+      case Place::temporary: return code[operand.index].instruction.variables;
+      default: return 0;
+    }
   }
 
   void emit(Instruction instruction, Operand left, Operand right) {
-    const Operand result = nextTemporary();
+    const Operand result{Place::temporary, static_cast<std::uint32_t>(code.size())};
+    instruction.variables = variablesOf(left) | variablesOf(right) | freshBit;
     code.push_back({instruction, result, left, right});
     values.push_back(result);
   }
@@ -218,6 +224,17 @@ struct IntervalArithmetic {
   }
 };
 
+// -0 and +0, and NaNs of different payloads, count as different.
+bool sameBits(const Interval& a, const Interval& b) {
+  std::uint64_t al, au, bl, bu;
+  const double alower = a.lower(), aupper = a.upper(), blower = b.lower(), bupper = b.upper();
+  std::memcpy(&al, &alower, sizeof al);
+  std::memcpy(&au, &aupper, sizeof au);
+  std::memcpy(&bl, &blower, sizeof bl);
+  std::memcpy(&bu, &bupper, sizeof bu);
+  return al == bl && au == bu;
+}
+
 }  // namespace
 
 EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
@@ -256,7 +273,7 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
       code_[0].left == loads_[0].cell && resultCell_ == code_[0].result)
     squaredSlot_ = loads_[0].slot;
 
-  const std::size_t cellCount = temporaryBase + compiler.depth;
+  const std::size_t cellCount = temporaryBase + compiler.code.size();
   realCells_.assign(cellCount, 0.0);
   intervalCells_.assign(cellCount, Interval(0, 0));
   for (std::size_t i = 0; i < compiler.numbers.size(); ++i) {
@@ -266,11 +283,13 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
 }
 
 template <typename Arithmetic>
-int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells) {
+void EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells,
+                                std::uint32_t changed) {
   using A = Arithmetic;
   const bool degrees = angleMode == 1;
   auto* cell = cells.data();
   for (const Instruction& in : code) {
+    if ((in.variables & changed) == 0) continue;
     const auto& a = cell[in.left];
     const auto& b = cell[in.right];
     switch (in.operation) {
@@ -293,22 +312,30 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
         break;
     }
   }
-  return 0;
 }
 
 int EvaluationProgram::runSteps(const double values[26], double* out) {
   // Without a value left the run would change nothing that can be seen.
   if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) realCells_[load.cell] = values[load.slot];
-  execute<RealArithmetic>(code_, realCells_);
+  execute<RealArithmetic>(code_, realCells_, ~std::uint32_t{0});
   *out = realCells_[resultCell_];
   return RealArithmetic::code(*out);
 }
 
 int EvaluationProgram::run(const Interval ranges[26], Interval* out) {
   if (!hasResult_) return hasTokens_ ? -2 : -5;
-  for (const auto& load : loads_) IntervalArithmetic::copy(intervalCells_[load.cell], ranges[load.slot]);
-  execute<IntervalArithmetic>(code_, intervalCells_);
+  std::uint32_t changed = intervalCellsKept_ && keptAngleMode_ == angleMode ? 0 : ~std::uint32_t{0};
+  for (std::size_t i = 0; i < loads_.size(); ++i) {
+    Interval& cell = intervalCells_[loads_[i].cell];
+    const Interval& range = ranges[loads_[i].slot];
+    if (sameBits(cell, range)) continue;
+    IntervalArithmetic::copy(cell, range);
+    changed |= std::uint32_t{1} << i;
+  }
+  execute<IntervalArithmetic>(code_, intervalCells_, changed);
+  intervalCellsKept_ = true;
+  keptAngleMode_ = angleMode;
   IntervalArithmetic::copy(*out, intervalCells_[resultCell_]);
   return IntervalArithmetic::code(*out);
 }

@@ -21,7 +21,10 @@ class EvaluationProgram {
 
   // Results: 0, -2 no value left, -3 infinite, -4 NaN, -5 no tokens; `out`
   // is written for 0, -3 and -4 only. They write scratch cells of the program,
-  // so one program must not run twice at the same time.
+  // so one program must not run twice at the same time. An interval run keeps
+  // its steps' results and computes again only the steps whose variables'
+  // ranges (compared bit for bit) or the angle mode changed since the last
+  // one: neighbouring cells of an implicit plot share one side's range.
   int run(const double values[26], double* out) {
     // A formula that is one variable squared ("x^2") is one product: what its
     // single step computes, without the loop around it.
@@ -53,6 +56,9 @@ class EvaluationProgram {
     std::uint32_t result = 0;
     std::uint32_t left = 0;
     std::uint32_t right = 0;
+    // Bit i: the value depends on the variable of loads_[i]. freshBit is set
+    // in every instruction, so that the first run computes them all.
+    std::uint32_t variables = 0;
     RealFunction realFunction = nullptr;
     IntervalFunction intervalFunction = nullptr;
   };
@@ -62,8 +68,11 @@ class EvaluationProgram {
   };
   struct Compiler;
   int runSteps(const double values[26], double* out);
+  static constexpr std::uint32_t freshBit = std::uint32_t{1} << 31;
+  // Runs the instructions whose variables meet `changed`.
   template <typename Arithmetic>
-  static int execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells);
+  static void execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells,
+                      std::uint32_t changed);
 
   bool hasTokens_ = false;
   // Cell of the value left at the end; absent when the machine ends with none.
@@ -77,4 +86,8 @@ class EvaluationProgram {
   // and one temporary per stack position.
   std::vector<double> realCells_;
   std::vector<Interval> intervalCells_;
+  // Whether intervalCells_ hold the results of a complete run, and the angle
+  // mode of that run.
+  bool intervalCellsKept_ = false;
+  int keptAngleMode_ = 0;
 };

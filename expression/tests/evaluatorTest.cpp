@@ -278,6 +278,46 @@ TEST(Evaluate, CompiledFormMatchesThePlainMachineOnTheParserTable) {
   EXPECT_GT(compared, 100);
 }
 
+// An interval run keeps the results of the steps whose variables kept their
+// ranges. After any sequence of changes, one side at a time as in a quadtree,
+// a run must give what the plain machine gives for the ranges of the moment.
+TEST(EvaluateInterval, KeptStepsGiveWhatTheWholeRunGives) {
+  const char* formulas[] = {"sin(x)*cos(y) - 0.1", "x^2 + y^2 - 9", "sin(2pi/y) + x", "asin(y)*x",
+                            "e^(x*y) - y!",        "3*4 + x",       "1/x + cos(y)",   "tan(x)/y"};
+  struct Step {
+    int angleMode;
+    Interval x, y;
+  };
+  const Step steps[] = {
+      {0, Interval(0, 1), Interval(0, 1)},     {0, Interval(1, 2), Interval(0, 1)},
+      {0, Interval(1, 2), Interval(1, 2)},     {0, Interval(1, 2), Interval(1, 2)},
+      {1, Interval(1, 2), Interval(1, 2)},     {1, Interval(0, 1), Interval(1, 2)},
+      {0, Interval(0, 1), Interval(1, 2)},     {0, Interval(-0.0, 1), Interval(1, 2)},
+      {0, Interval(0.0, 1), Interval(1, 2)},   {0, Interval(0.0, 1), Interval(-0.0, 0.0)},
+      {0, Interval(NaN, NaN), Interval(-0.0, 0.0)}, {0, Interval(-NaN, -NaN), Interval(-0.0, 0.0)},
+      {0, Interval(-NaN, -NaN), Interval(0.5, inf)}, {0, Interval(0, 1), Interval(0, 1)},
+  };
+  for (const char* text : formulas) {
+    Expression expression = parsed(text);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      const Step& step = steps[i];
+      SCOPED_TRACE(::testing::Message() << text << " at step " << i);
+      AngleModeGuard guard(step.angleMode);
+      expression.setVariable('x', step.x);
+      expression.setVariable('y', step.y);
+      Interval letterRanges[26];
+      letterRanges['x' - 'a'] = step.x;
+      letterRanges['y' - 'a'] = step.y;
+      Interval range(5, 5), expected(5, 5);
+      EXPECT_EQ(expression.evaluateInterval(&range),
+                referenceEvaluateInterval(expression.tokens(), letterRanges, &expected));
+      EXPECT_TRUE(sameBits(range.lower(), expected.lower()) && sameBits(range.upper(), expected.upper()))
+          << "[" << range.lower() << ", " << range.upper() << "] [" << expected.lower() << ", " << expected.upper()
+          << "]";
+    }
+  }
+}
+
 // Special values for the compiled forms of the power: signs of zero,
 // subnormals, overflow, infinities and NaNs of either sign and a payload.
 const double powerArguments[] = {-3.5,
