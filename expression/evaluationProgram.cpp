@@ -215,13 +215,7 @@ struct IntervalArithmetic {
   // Bound by bound: the steps store the bounds one at a time, and a copy read
   // as one 16-byte block would wait for both stores to retire.
   static void copy(Interval& to, const Interval& from) { to.set(from.lower(), from.upper()); }
-  // infinityClass() 1 and nanClass() 1, tested in line: this runs per cell
-  // of an implicit plot.
-  static int code(const Interval& value) {
-    if (std::isinf(value.lower()) && std::isinf(value.upper())) return -3;
-    if (std::isnan(value.lower()) && std::isnan(value.upper())) return -4;
-    return 0;
-  }
+  static int code(const Interval& value) { return EvaluationProgram::codeOf(value); }
 };
 
 // -0 and +0, and NaNs of different payloads, count as different.
@@ -323,7 +317,7 @@ int EvaluationProgram::runSteps(const double values[26], double* out) {
   return RealArithmetic::code(*out);
 }
 
-int EvaluationProgram::run(const Interval ranges[26], Interval* out) {
+int EvaluationProgram::runSteps(const Interval ranges[26], Interval* out) {
   if (!hasResult_) return hasTokens_ ? -2 : -5;
   std::uint32_t changed = intervalCellsKept_ && keptAngleMode_ == angleMode ? 0 : ~std::uint32_t{0};
   for (std::size_t i = 0; i < loads_.size(); ++i) {

@@ -25,9 +25,9 @@ class EvaluationProgram {
   // its steps' results and computes again only the steps whose variables'
   // ranges (compared bit for bit) or the angle mode changed since the last
   // one: neighbouring cells of an implicit plot share one side's range.
+  // A formula that is one variable squared ("x^2") is what its single step
+  // computes, without the loop around it.
   int run(const double values[26], double* out) {
-    // A formula that is one variable squared ("x^2") is one product: what its
-    // single step computes, without the loop around it.
     if (squaredSlot_ >= 0) {
       const double x = values[squaredSlot_];
       *out = x * x;
@@ -35,12 +35,26 @@ class EvaluationProgram {
     }
     return runSteps(values, out);
   }
-  int run(const Interval ranges[26], Interval* out);
+  int run(const Interval ranges[26], Interval* out) {
+    if (squaredSlot_ >= 0) {
+      *out = intervalSquare(ranges[squaredSlot_]);
+      return codeOf(*out);
+    }
+    return runSteps(ranges, out);
+  }
 
-  // The result code of a value left: 0, -3 infinite or -4 NaN.
+  // The result code of a value left: 0, -3 infinite or -4 NaN (an interval:
+  // both bounds).
   static int codeOf(double value) {
     if (std::isfinite(value)) return 0;
     return std::isinf(value) ? -3 : -4;
+  }
+  // infinityClass() 1 and nanClass() 1, tested in line: this runs per cell
+  // of an implicit plot.
+  static int codeOf(const Interval& value) {
+    if (std::isinf(value.lower()) && std::isinf(value.upper())) return -3;
+    if (std::isnan(value.lower()) && std::isnan(value.upper())) return -4;
+    return 0;
   }
 
  private:
@@ -68,6 +82,7 @@ class EvaluationProgram {
   };
   struct Compiler;
   int runSteps(const double values[26], double* out);
+  int runSteps(const Interval ranges[26], Interval* out);
   static constexpr std::uint32_t freshBit = std::uint32_t{1} << 31;
   // Runs the instructions whose variables meet `changed`.
   template <typename Arithmetic>
