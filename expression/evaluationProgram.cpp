@@ -102,6 +102,7 @@ struct EvaluationProgram::Compiler {
       call.inverseTrig = function->inverseTrig;
       call.realFunction = function->realFunction;
       call.intervalFunction = function->intervalFunction;
+      call.keepingCosines = keepingCosines(function->intervalFunction);
       emit(call, x, x);
     }
     functions.pop_back();
@@ -190,7 +191,10 @@ struct RealArithmetic {
   // realPower's steps for a base above 0: only the square is not pow's.
   static double powerOfPositive(double a, double b) { return b == 2 ? a * a : std::pow(a, b); }
   static double factorialOf(double x) { return factorial(x); }
-  static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
+  template <typename Step>
+  static double call(const Step& step, RecentValues*, double x) {
+    return step.realFunction(x);
+  }
   static double toRadians(double x) { return x * degreeFactor; }
   static double toDegrees(double r) { return r * radianFactor; }
   static int code(double value) { return EvaluationProgram::codeOf(value); }
@@ -209,7 +213,11 @@ struct IntervalArithmetic {
   static Interval square(const Interval& a) { return intervalSquare(a); }
   static Interval powerOfPositive(const Interval& a, const Interval& b) { return intervalPower(a, b); }
   static Interval factorialOf(const Interval& x) { return intervalFactorial(x); }
-  static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
+  template <typename Step>
+  static Interval call(const Step& step, RecentValues* keptCosines, const Interval& x) {
+    if (step.keepingCosines) return step.keepingCosines(x, keptCosines[step.cosines]);
+    return step.intervalFunction(x);
+  }
   static Interval toRadians(const Interval& x) { return x * degreeFactor; }
   static Interval toDegrees(const Interval& r) { return r * radianFactor; }
   // Bound by bound: the steps store the bounds one at a time, and a copy read
@@ -255,6 +263,10 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
     instruction.result = cellOf(pending.result);
     instruction.left = cellOf(pending.left);
     instruction.right = cellOf(pending.right);
+    if (instruction.keepingCosines) {
+      instruction.cosines = static_cast<std::uint32_t>(keptCosines_.size());
+      keptCosines_.emplace_back();
+    }
     code_.push_back(instruction);
   }
   for (std::size_t i = 0; i < compiler.letters.size(); ++i)
@@ -278,7 +290,7 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
 
 template <typename Arithmetic>
 void EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells,
-                                std::uint32_t changed) {
+                                std::uint32_t changed, RecentValues* keptCosines) {
   using A = Arithmetic;
   const bool degrees = angleMode == 1;
   auto* cell = cells.data();
@@ -298,10 +310,10 @@ void EvaluationProgram::execute(const std::vector<Instruction>& code, std::vecto
       case Operation::factorial: cell[in.result] = A::factorialOf(a); break;
       case Operation::function:
         if (degrees && (in.trig || in.inverseTrig)) {
-          auto r = A::call(in.realFunction, in.intervalFunction, in.trig ? A::toRadians(a) : a);
+          auto r = A::call(in, keptCosines, in.trig ? A::toRadians(a) : a);
           cell[in.result] = in.inverseTrig ? A::toDegrees(r) : r;
         } else {
-          cell[in.result] = A::call(in.realFunction, in.intervalFunction, a);
+          cell[in.result] = A::call(in, keptCosines, a);
         }
         break;
     }
@@ -312,7 +324,7 @@ int EvaluationProgram::runSteps(const double values[26], double* out) {
   // Without a value left the run would change nothing that can be seen.
   if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) realCells_[load.cell] = values[load.slot];
-  execute<RealArithmetic>(code_, realCells_, ~std::uint32_t{0});
+  execute<RealArithmetic>(code_, realCells_, ~std::uint32_t{0}, nullptr);
   *out = realCells_[resultCell_];
   return RealArithmetic::code(*out);
 }
@@ -327,7 +339,7 @@ int EvaluationProgram::runSteps(const Interval ranges[26], Interval* out) {
     IntervalArithmetic::copy(cell, range);
     changed |= std::uint32_t{1} << i;
   }
-  execute<IntervalArithmetic>(code_, intervalCells_, changed);
+  execute<IntervalArithmetic>(code_, intervalCells_, changed, keptCosines_.data());
   intervalCellsKept_ = true;
   keptAngleMode_ = angleMode;
   IntervalArithmetic::copy(*out, intervalCells_[resultCell_]);

@@ -75,6 +75,10 @@ class EvaluationProgram {
     std::uint32_t variables = 0;
     RealFunction realFunction = nullptr;
     IntervalFunction intervalFunction = nullptr;
+    // The interval function's form that keeps its cosines in
+    // keptCosines_[cosines], when it has one.
+    IntervalFunctionKeepingCosines keepingCosines = nullptr;
+    std::uint32_t cosines = 0;
   };
   struct VariableLoad {
     std::uint32_t cell;
@@ -87,7 +91,7 @@ class EvaluationProgram {
   // Runs the instructions whose variables meet `changed`.
   template <typename Arithmetic>
   static void execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells,
-                      std::uint32_t changed);
+                      std::uint32_t changed, RecentValues* keptCosines);
 
   bool hasTokens_ = false;
   // Cell of the value left at the end; absent when the machine ends with none.
@@ -105,4 +109,6 @@ class EvaluationProgram {
   // mode of that run.
   bool intervalCellsKept_ = false;
   int keptAngleMode_ = 0;
+  // One per sine or cosine step, for the interval runs.
+  std::vector<RecentValues> keptCosines_;
 };
