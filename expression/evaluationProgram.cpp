@@ -179,6 +179,8 @@ namespace {
 
 struct RealArithmetic {
   using Value = double;
+  // Every run computes every step.
+  static constexpr bool keepsResults = false;
   static double zero() { return 0.0; }
   static double number(double x) { return x; }
   static double negate(double b) { return -b; }
@@ -202,6 +204,7 @@ struct RealArithmetic {
 
 struct IntervalArithmetic {
   using Value = Interval;
+  static constexpr bool keepsResults = true;
   static Interval zero() { return Interval(0, 0); }
   static Interval number(double x) { return Interval(x, x); }
   static Interval negate(const Interval& b) { return -b; }
@@ -295,7 +298,9 @@ void EvaluationProgram::execute(const std::vector<Instruction>& code, std::vecto
   const bool degrees = angleMode == 1;
   auto* cell = cells.data();
   for (const Instruction& in : code) {
-    if ((in.variables & changed) == 0) continue;
+    if constexpr (A::keepsResults) {
+      if ((in.variables & changed) == 0) continue;
+    }
     const auto& a = cell[in.left];
     const auto& b = cell[in.right];
     switch (in.operation) {
