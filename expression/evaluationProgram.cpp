@@ -1,6 +1,7 @@
 #include "expression/evaluationProgram.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "expression/angleMode.h"
 #include "expression/degreeFactors.h"
@@ -9,7 +10,8 @@
 // Runs the operator machine on the tokens with symbolic operands: each stack
 // entry names the cell its value will be in. Applying an operator or closing
 // a function's parenthesis emits one instruction; everything else only moves
-// names around.
+// names around. Each instruction writes a cell of its own, so that a value
+// outlives the run that computed it.
 struct EvaluationProgram::Compiler {
   enum class Place : std::uint8_t { zero, number, variable, temporary };
   struct Operand {
@@ -29,7 +31,6 @@ struct EvaluationProgram::Compiler {
   std::vector<double> numbers;
   int letterCell[26];
   std::vector<int> letters;
-  std::uint32_t depth = 0;
 
   Compiler() {
     for (int& cell : letterCell) cell = -1;
@@ -46,14 +47,19 @@ struct EvaluationProgram::Compiler {
     return operand.place == Place::number && numbers[operand.index] == value;
   }
 
-  Operand nextTemporary() {
-    const auto position = static_cast<std::uint32_t>(values.size());
-    if (position + 1 > depth) depth = position + 1;
-    return {Place::temporary, position};
+  // The variables an operand's value depends on, one bit per letter in the
+  // order of first use.
+  std::uint32_t variablesOf(Operand operand) const {
+    switch (operand.place) {
+      case Place::variable: return std::uint32_t{1} << operand.index;
+      case Place::temporary: return code[operand.index].instruction.variables;
+      default: return 0;
+    }
   }
 
   void emit(Instruction instruction, Operand left, Operand right) {
-    const Operand result = nextTemporary();
+    const Operand result{Place::temporary, static_cast<std::uint32_t>(code.size())};
+    instruction.variables = variablesOf(left) | variablesOf(right) | freshBit;
     code.push_back({instruction, result, left, right});
     values.push_back(result);
   }
@@ -96,6 +102,7 @@ struct EvaluationProgram::Compiler {
       call.inverseTrig = function->inverseTrig;
       call.realFunction = function->realFunction;
       call.intervalFunction = function->intervalFunction;
+      call.keepingCosines = keepingCosines(function->intervalFunction);
       emit(call, x, x);
     }
     functions.pop_back();
@@ -172,6 +179,8 @@ namespace {
 
 struct RealArithmetic {
   using Value = double;
+  // Every run computes every step.
+  static constexpr bool keepsResults = false;
   static double zero() { return 0.0; }
   static double number(double x) { return x; }
   static double negate(double b) { return -b; }
@@ -184,17 +193,18 @@ struct RealArithmetic {
   // realPower's steps for a base above 0: only the square is not pow's.
   static double powerOfPositive(double a, double b) { return b == 2 ? a * a : std::pow(a, b); }
   static double factorialOf(double x) { return factorial(x); }
-  static double call(RealFunction f, IntervalFunction, double x) { return f(x); }
+  template <typename Step>
+  static double call(const Step& step, RecentValues*, double x) {
+    return step.realFunction(x);
+  }
   static double toRadians(double x) { return x * degreeFactor; }
   static double toDegrees(double r) { return r * radianFactor; }
-  static int code(double value) {
-    if (std::isfinite(value)) return 0;
-    return std::isinf(value) ? -3 : -4;
-  }
+  static int code(double value) { return EvaluationProgram::codeOf(value); }
 };
 
 struct IntervalArithmetic {
   using Value = Interval;
+  static constexpr bool keepsResults = true;
   static Interval zero() { return Interval(0, 0); }
   static Interval number(double x) { return Interval(x, x); }
   static Interval negate(const Interval& b) { return -b; }
@@ -206,17 +216,29 @@ struct IntervalArithmetic {
   static Interval square(const Interval& a) { return intervalSquare(a); }
   static Interval powerOfPositive(const Interval& a, const Interval& b) { return intervalPower(a, b); }
   static Interval factorialOf(const Interval& x) { return intervalFactorial(x); }
-  static Interval call(RealFunction, IntervalFunction f, const Interval& x) { return f(x); }
+  template <typename Step>
+  static Interval call(const Step& step, RecentValues* keptCosines, const Interval& x) {
+    if (step.keepingCosines) return step.keepingCosines(x, keptCosines[step.cosines]);
+    return step.intervalFunction(x);
+  }
   static Interval toRadians(const Interval& x) { return x * degreeFactor; }
   static Interval toDegrees(const Interval& r) { return r * radianFactor; }
-  // infinityClass() 1 and nanClass() 1, tested in line: this runs per cell
-  // of an implicit plot.
-  static int code(const Interval& value) {
-    if (std::isinf(value.lower()) && std::isinf(value.upper())) return -3;
-    if (std::isnan(value.lower()) && std::isnan(value.upper())) return -4;
-    return 0;
-  }
+  // Bound by bound: the steps store the bounds one at a time, and a copy read
+  // as one 16-byte block would wait for both stores to retire.
+  static void copy(Interval& to, const Interval& from) { to.set(from.lower(), from.upper()); }
+  static int code(const Interval& value) { return EvaluationProgram::codeOf(value); }
 };
+
+// -0 and +0, and NaNs of different payloads, count as different.
+bool sameBits(const Interval& a, const Interval& b) {
+  std::uint64_t al, au, bl, bu;
+  const double alower = a.lower(), aupper = a.upper(), blower = b.lower(), bupper = b.upper();
+  std::memcpy(&al, &alower, sizeof al);
+  std::memcpy(&au, &aupper, sizeof au);
+  std::memcpy(&bl, &blower, sizeof bl);
+  std::memcpy(&bu, &bupper, sizeof bu);
+  return al == bl && au == bu;
+}
 
 }  // namespace
 
@@ -244,6 +266,10 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
     instruction.result = cellOf(pending.result);
     instruction.left = cellOf(pending.left);
     instruction.right = cellOf(pending.right);
+    if (instruction.keepingCosines) {
+      instruction.cosines = static_cast<std::uint32_t>(keptCosines_.size());
+      keptCosines_.emplace_back();
+    }
     code_.push_back(instruction);
   }
   for (std::size_t i = 0; i < compiler.letters.size(); ++i)
@@ -252,8 +278,11 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
     hasResult_ = true;
     resultCell_ = cellOf(compiler.values.back());
   }
+  if (code_.size() == 1 && code_[0].operation == Operation::square && loads_.size() == 1 &&
+      code_[0].left == loads_[0].cell && resultCell_ == code_[0].result)
+    squaredSlot_ = loads_[0].slot;
 
-  const std::size_t cellCount = temporaryBase + compiler.depth;
+  const std::size_t cellCount = temporaryBase + compiler.code.size();
   realCells_.assign(cellCount, 0.0);
   intervalCells_.assign(cellCount, Interval(0, 0));
   for (std::size_t i = 0; i < compiler.numbers.size(); ++i) {
@@ -263,11 +292,15 @@ EvaluationProgram::EvaluationProgram(const std::vector<Token>& tokens) {
 }
 
 template <typename Arithmetic>
-int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells) {
+void EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector<typename Arithmetic::Value>& cells,
+                                std::uint32_t changed, RecentValues* keptCosines) {
   using A = Arithmetic;
   const bool degrees = angleMode == 1;
   auto* cell = cells.data();
   for (const Instruction& in : code) {
+    if constexpr (A::keepsResults) {
+      if ((in.variables & changed) == 0) continue;
+    }
     const auto& a = cell[in.left];
     const auto& b = cell[in.right];
     switch (in.operation) {
@@ -282,30 +315,38 @@ int EvaluationProgram::execute(const std::vector<Instruction>& code, std::vector
       case Operation::factorial: cell[in.result] = A::factorialOf(a); break;
       case Operation::function:
         if (degrees && (in.trig || in.inverseTrig)) {
-          auto r = A::call(in.realFunction, in.intervalFunction, in.trig ? A::toRadians(a) : a);
+          auto r = A::call(in, keptCosines, in.trig ? A::toRadians(a) : a);
           cell[in.result] = in.inverseTrig ? A::toDegrees(r) : r;
         } else {
-          cell[in.result] = A::call(in.realFunction, in.intervalFunction, a);
+          cell[in.result] = A::call(in, keptCosines, a);
         }
         break;
     }
   }
-  return 0;
 }
 
-int EvaluationProgram::run(const double values[26], double* out) {
+int EvaluationProgram::runSteps(const double values[26], double* out) {
   // Without a value left the run would change nothing that can be seen.
   if (!hasResult_) return hasTokens_ ? -2 : -5;
   for (const auto& load : loads_) realCells_[load.cell] = values[load.slot];
-  execute<RealArithmetic>(code_, realCells_);
+  execute<RealArithmetic>(code_, realCells_, ~std::uint32_t{0}, nullptr);
   *out = realCells_[resultCell_];
   return RealArithmetic::code(*out);
 }
 
-int EvaluationProgram::run(const Interval ranges[26], Interval* out) {
+int EvaluationProgram::runSteps(const Interval ranges[26], Interval* out) {
   if (!hasResult_) return hasTokens_ ? -2 : -5;
-  for (const auto& load : loads_) intervalCells_[load.cell] = ranges[load.slot];
-  execute<IntervalArithmetic>(code_, intervalCells_);
-  *out = intervalCells_[resultCell_];
+  std::uint32_t changed = intervalCellsKept_ && keptAngleMode_ == angleMode ? 0 : ~std::uint32_t{0};
+  for (std::size_t i = 0; i < loads_.size(); ++i) {
+    Interval& cell = intervalCells_[loads_[i].cell];
+    const Interval& range = ranges[loads_[i].slot];
+    if (sameBits(cell, range)) continue;
+    IntervalArithmetic::copy(cell, range);
+    changed |= std::uint32_t{1} << i;
+  }
+  execute<IntervalArithmetic>(code_, intervalCells_, changed, keptCosines_.data());
+  intervalCellsKept_ = true;
+  keptAngleMode_ = angleMode;
+  IntervalArithmetic::copy(*out, intervalCells_[resultCell_]);
   return IntervalArithmetic::code(*out);
 }

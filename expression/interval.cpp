@@ -91,20 +91,6 @@ Interval Interval::operator/(const Interval& y) const {
 
 Interval intervalIdentity(const Interval& x) { return x; }
 
-Interval intervalSquare(const Interval& x) {
-  if (x.nanClass() == 1) return undefinedInterval();
-  if (x.infinityClass() != 0) return wholeLine();
-  // x * x, written out: with one NaN bound the product is the whole line;
-  // with finite bounds no product is NaN, so the hull needs no NaN tests,
-  // and lower * upper is one product taken twice.
-  if (x.nanClass() == 2) return wholeLine();
-  const double l = x.lower(), u = x.upper();
-  const double ll = l * l, lu = l * u, uu = u * u;
-  const auto least = [](double a, double b) { return b < a ? b : a; };
-  const auto greatest = [](double a, double b) { return b > a ? b : a; };
-  return Interval(least(least(ll, lu), least(lu, uu)), greatest(greatest(ll, lu), greatest(lu, uu)));
-}
-
 Interval intervalPower(Interval x, Interval y) {
   if (x.nanClass() == 1) return undefinedInterval();
   if (x.infinityClass() != 0) return wholeLine();

@@ -95,5 +95,19 @@ inline Interval undefinedInterval() { return Interval(NAN, NAN); }
 Interval intervalIdentity(const Interval& x);
 // x to the power y, built on realPower at the corners.
 Interval intervalPower(Interval x, Interval y);
-// intervalPower(x, [2, 2]) without the tests of the exponent.
-Interval intervalSquare(const Interval& x);
+// intervalPower(x, [2, 2]) without the tests of the exponent. Inline: a
+// formula that is one variable squared runs nothing else.
+inline Interval intervalSquare(const Interval& x) {
+  if (x.nanClass() == 1) return undefinedInterval();
+  if (x.infinityClass() != 0) return wholeLine();
+  // x * x, written out: with one NaN bound the product is the whole line;
+  // with finite bounds no product is NaN, so the hull needs no NaN tests,
+  // and lower * upper is one product taken twice.
+  if (x.nanClass() == 2) return wholeLine();
+  const double l = x.lower(), u = x.upper();
+  const double ll = l * l, lu = l * u, uu = u * u;
+  const auto least = [](double a, double b) { return b < a ? b : a; };
+  const auto greatest = [](double a, double b) { return b > a ? b : a; };
+  return Interval(least(least(ll, lu), least(lu, uu)), greatest(greatest(ll, lu), greatest(lu, uu)));
+}
+

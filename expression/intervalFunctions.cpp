@@ -133,20 +133,34 @@ Interval intervalAtanh(Interval x) {
 
 Interval intervalCeil(Interval x) { return Interval(std::ceil(x.lower()), std::ceil(x.upper())); }
 
-Interval intervalCos(Interval x) {
+namespace {
+
+// The cosine over x, with `cosine` giving the cosine of a bound.
+template <typename Cosine>
+Interval cosineOver(Interval x, Cosine cosine) {
   if (x.nanClass() == 1) return undefinedInterval();
   if (x.nanClass() == 2) return wholeLine();
   const double l = x.lower(), u = x.upper();
   if (u - l >= twoPi) return Interval(-1, 1);
   const auto kl = halfPeriod(l), ku = halfPeriod(u);
   if (!kl || !ku) return Interval(-1, 1);
-  const double cl = std::cos(l), cu = std::cos(u);
+  const double cl = cosine(l), cu = cosine(u);
   if (*kl == *ku) return orderedNonZero(cl, cu);
   if (std::int64_t{*ku} - *kl >= 2) return Interval(-1, 1);
   // One extremum inside: a minimum after an even half-period, else a maximum.
   const Interval both = orderedNonZero(cl, cu);
   if (isEven(*kl)) return Interval(-1, both.upper());
   return Interval(both.lower(), 1);
+}
+
+double libraryCosine(double x) { return std::cos(x); }
+
+}  // namespace
+
+Interval intervalCos(Interval x) { return cosineOver(x, libraryCosine); }
+
+Interval intervalCos(Interval x, RecentValues& cosines) {
+  return cosineOver(x, [&cosines](double bound) { return cosines.of(libraryCosine, bound); });
 }
 
 Interval intervalCosh(Interval x) {
@@ -182,6 +196,14 @@ Interval intervalLn(Interval x) { return Interval(std::log(x.lower()), std::log(
 Interval intervalLog(Interval x) { return Interval(std::log10(x.lower()), std::log10(x.upper())); }
 
 Interval intervalSin(Interval x) { return intervalCos(x - intervalHalfPi()); }
+
+Interval intervalSin(Interval x, RecentValues& cosines) { return intervalCos(x - intervalHalfPi(), cosines); }
+
+IntervalFunctionKeepingCosines keepingCosines(IntervalFunction f) {
+  if (f == static_cast<IntervalFunction>(intervalCos)) return intervalCos;
+  if (f == static_cast<IntervalFunction>(intervalSin)) return intervalSin;
+  return nullptr;
+}
 
 Interval intervalSinh(Interval x) { return Interval(std::sinh(x.lower()), std::sinh(x.upper())); }
 

@@ -6,8 +6,12 @@
 // They work in radians; the evaluator applies the degree conversions.
 
 #include "expression/interval.h"
+#include "expression/recentValues.h"
 
 using IntervalFunction = Interval (*)(Interval);
+// The same function with the cosines it computed kept in `cosines`: the same
+// result, bit for bit, with fewer library calls when bounds repeat.
+using IntervalFunctionKeepingCosines = Interval (*)(Interval, RecentValues& cosines);
 
 Interval intervalAbs(Interval x);
 Interval intervalAcos(Interval x);
@@ -43,3 +47,8 @@ Interval intervalTanh(Interval x);
 
 // x! over x, from the factorial at the bounds and at its turning points.
 Interval intervalFactorial(Interval x);
+
+Interval intervalCos(Interval x, RecentValues& cosines);
+Interval intervalSin(Interval x, RecentValues& cosines);
+// The form of `f` that keeps its cosines, or null when it has none.
+IntervalFunctionKeepingCosines keepingCosines(IntervalFunction f);

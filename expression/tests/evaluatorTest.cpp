@@ -278,6 +278,46 @@ TEST(Evaluate, CompiledFormMatchesThePlainMachineOnTheParserTable) {
   EXPECT_GT(compared, 100);
 }
 
+// An interval run keeps the results of the steps whose variables kept their
+// ranges. After any sequence of changes, one side at a time as in a quadtree,
+// a run must give what the plain machine gives for the ranges of the moment.
+TEST(EvaluateInterval, KeptStepsGiveWhatTheWholeRunGives) {
+  const char* formulas[] = {"sin(x)*cos(y) - 0.1", "x^2 + y^2 - 9", "sin(2pi/y) + x", "asin(y)*x",
+                            "e^(x*y) - y!",        "3*4 + x",       "1/x + cos(y)",   "tan(x)/y"};
+  struct Step {
+    int angleMode;
+    Interval x, y;
+  };
+  const Step steps[] = {
+      {0, Interval(0, 1), Interval(0, 1)},     {0, Interval(1, 2), Interval(0, 1)},
+      {0, Interval(1, 2), Interval(1, 2)},     {0, Interval(1, 2), Interval(1, 2)},
+      {1, Interval(1, 2), Interval(1, 2)},     {1, Interval(0, 1), Interval(1, 2)},
+      {0, Interval(0, 1), Interval(1, 2)},     {0, Interval(-0.0, 1), Interval(1, 2)},
+      {0, Interval(0.0, 1), Interval(1, 2)},   {0, Interval(0.0, 1), Interval(-0.0, 0.0)},
+      {0, Interval(NaN, NaN), Interval(-0.0, 0.0)}, {0, Interval(-NaN, -NaN), Interval(-0.0, 0.0)},
+      {0, Interval(-NaN, -NaN), Interval(0.5, inf)}, {0, Interval(0, 1), Interval(0, 1)},
+  };
+  for (const char* text : formulas) {
+    Expression expression = parsed(text);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+      const Step& step = steps[i];
+      SCOPED_TRACE(::testing::Message() << text << " at step " << i);
+      AngleModeGuard guard(step.angleMode);
+      expression.setVariable('x', step.x);
+      expression.setVariable('y', step.y);
+      Interval letterRanges[26];
+      letterRanges['x' - 'a'] = step.x;
+      letterRanges['y' - 'a'] = step.y;
+      Interval range(5, 5), expected(5, 5);
+      EXPECT_EQ(expression.evaluateInterval(&range),
+                referenceEvaluateInterval(expression.tokens(), letterRanges, &expected));
+      EXPECT_TRUE(sameBits(range.lower(), expected.lower()) && sameBits(range.upper(), expected.upper()))
+          << "[" << range.lower() << ", " << range.upper() << "] [" << expected.lower() << ", " << expected.upper()
+          << "]";
+    }
+  }
+}
+
 // Special values for the compiled forms of the power: signs of zero,
 // subnormals, overflow, infinities and NaNs of either sign and a payload.
 const double powerArguments[] = {-3.5,
@@ -328,33 +368,42 @@ TEST(Evaluate, NumberBasePowerMatchesTheGeneralPowerBitForBit) {
 }
 
 // A literal exponent 2 is compiled to one product; it must give what the
-// general power gives, to the last bit, sign of zero and NaN included.
+// general power gives, to the last bit, sign of zero and NaN included, both
+// where the whole formula is the square and where it is one step of several.
 TEST(Evaluate, LiteralSquareMatchesTheGeneralPowerBitForBit) {
   const auto bitsEqual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  for (int mode : {0, 1}) {
-    AngleModeGuard guard(mode);
-    Expression literal = parsed("x^2"), general = parsed("x^y");
-    general.setVariable('y', 2.0);
-    general.setVariable('y', Interval(2, 2));
-    for (double x : powerArguments) {
-      SCOPED_TRACE(::testing::Message() << "x = " << x << " in angle mode " << mode);
-      literal.setVariable('x', x);
-      general.setVariable('x', x);
-      double fast = 1, slow = 1;
-      EXPECT_EQ(literal.evaluate(&fast), general.evaluate(&slow));
-      EXPECT_TRUE(bitsEqual(fast, slow)) << fast << " " << slow;
-      EXPECT_TRUE(bitsEqual(fast, realPower(x, 2)));
-      for (double upper : powerArguments) {
-        const Interval range(x, upper);
-        if (!(x <= upper) && !std::isnan(x) && !std::isnan(upper)) continue;
-        SCOPED_TRACE(::testing::Message() << "upper = " << upper);
-        literal.setVariable('x', range);
-        general.setVariable('x', range);
-        Interval fastRange(5, 5), slowRange(5, 5);
-        EXPECT_EQ(literal.evaluateInterval(&fastRange), general.evaluateInterval(&slowRange));
-        EXPECT_TRUE(bitsEqual(fastRange.lower(), slowRange.lower()) && bitsEqual(fastRange.upper(), slowRange.upper()))
-            << "[" << fastRange.lower() << ", " << fastRange.upper() << "] [" << slowRange.lower() << ", "
-            << slowRange.upper() << "]";
+  struct Case {
+    const char* literal;
+    const char* general;
+  } cases[] = {{"x^2", "x^y"}, {"1*x^2", "1*x^y"}, {"(x)^2", "(x)^y"}};
+  for (const Case& c : cases) {
+    for (int mode : {0, 1}) {
+      AngleModeGuard guard(mode);
+      Expression literal = parsed(c.literal), general = parsed(c.general);
+      general.setVariable('y', 2.0);
+      general.setVariable('y', Interval(2, 2));
+      for (double x : powerArguments) {
+        SCOPED_TRACE(::testing::Message() << c.literal << " at x = " << x << " in angle mode " << mode);
+        literal.setVariable('x', x);
+        general.setVariable('x', x);
+        double fast = 1, slow = 1;
+        EXPECT_EQ(literal.evaluate(&fast), general.evaluate(&slow));
+        EXPECT_TRUE(bitsEqual(fast, slow)) << fast << " " << slow;
+        if (c.literal == std::string("x^2")) {
+          EXPECT_TRUE(bitsEqual(fast, realPower(x, 2)));
+        }
+        for (double upper : powerArguments) {
+          const Interval range(x, upper);
+          if (!(x <= upper) && !std::isnan(x) && !std::isnan(upper)) continue;
+          SCOPED_TRACE(::testing::Message() << "upper = " << upper);
+          literal.setVariable('x', range);
+          general.setVariable('x', range);
+          Interval fastRange(5, 5), slowRange(5, 5);
+          EXPECT_EQ(literal.evaluateInterval(&fastRange), general.evaluateInterval(&slowRange));
+          EXPECT_TRUE(bitsEqual(fastRange.lower(), slowRange.lower()) && bitsEqual(fastRange.upper(), slowRange.upper()))
+              << "[" << fastRange.lower() << ", " << fastRange.upper() << "] [" << slowRange.lower() << ", "
+              << slowRange.upper() << "]";
+        }
       }
     }
   }

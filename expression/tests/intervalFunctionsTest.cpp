@@ -2,6 +2,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -264,4 +265,41 @@ TEST(IntervalFunctions, CosBoundsAsFminAndFmaxGiveThem) {
       EXPECT_TRUE(lowerFromBounds || upperFromBounds || width >= 1.3) << l << " " << u;
     }
   }
+}
+
+// Sine and cosine keeping their cosines give what the plain forms give, to the
+// bit, while bounds repeat as the cells of a quadtree repeat them, while more
+// bounds than the kept slots pass, and for the bounds no cosine is kept of.
+TEST(IntervalFunctions, KeptCosinesGiveThePlainBoundsBitForBit) {
+  const auto bitsEqual = [](const Interval& a, const Interval& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0 ||
+           (std::isnan(a.lower()) && std::isnan(b.lower()) && std::isnan(a.upper()) && std::isnan(b.upper()));
+  };
+  std::vector<Interval> ranges;
+  // Each halving repeats the parent's bounds and the midpoint between siblings.
+  for (double l = -9; l < 9; l += 1.7) {
+    for (double width = 4; width > 1e-6; width /= 2) {
+      ranges.push_back(Interval(l, l + width / 2));
+      ranges.push_back(Interval(l + width / 2, l + width));
+      ranges.push_back(Interval(l, l + width / 2));
+    }
+  }
+  for (const Interval& special : {Interval(-0.0, 0.0), Interval(0.0, 0.0), Interval(NaN, 1), Interval(1, NaN),
+                                  Interval(NaN, NaN), Interval(-inf, 0), Interval(1e300, 1e300), Interval(0, 7)})
+    ranges.push_back(special);
+  for (const auto& [name, plain, keeping] :
+       {std::tuple{"cos", static_cast<IntervalFunction>(intervalCos), keepingCosines(intervalCos)},
+        std::tuple{"sin", static_cast<IntervalFunction>(intervalSin), keepingCosines(intervalSin)}}) {
+    ASSERT_NE(keeping, nullptr) << name;
+    RecentValues cosines;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const Interval& x : ranges) {
+        const Interval expected = plain(x), kept = keeping(x, cosines);
+        EXPECT_TRUE(bitsEqual(kept, expected)) << name << " [" << x.lower() << ", " << x.upper() << "]: [" << kept.lower()
+                                               << ", " << kept.upper() << "] against [" << expected.lower() << ", "
+                                               << expected.upper() << "]";
+      }
+    }
+  }
+  EXPECT_EQ(keepingCosines(intervalTan), nullptr);
 }
