@@ -22,15 +22,15 @@ coordsys::gridSettings labelledSettings() {
 
 void writeSettings(benchmark::State& state) {
   const coordsys::gridSettings s = labelledSettings();
-  for (auto _ : state) benchmark::DoNotOptimize(writeGridText(s));
+  for (auto _ : state) benchmark::DoNotOptimize(coordsys::writeGridText(s));
 }
 BENCHMARK(writeSettings);
 
 void readSettings(benchmark::State& state) {
-  const std::string text = writeGridText(labelledSettings());
+  const std::string text = coordsys::writeGridText(labelledSettings());
   for (auto _ : state) {
     int properties = 0;
-    readGridPropertiesText(text, [&properties](const gridProperty&) { ++properties; });
+    coordsys::readGridPropertiesText(text, [&properties](const coordsys::gridProperty&) { ++properties; });
     benchmark::DoNotOptimize(properties);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -15,8 +15,12 @@ coordSys::coordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
 
 namespace {
 
-void setLower(coordsys::axisSettings& axis, double v) { axis.min = clampRangeEnd(v, axis.max, rangeEnd::lower, axis.min); }
-void setUpper(coordsys::axisSettings& axis, double v) { axis.max = clampRangeEnd(v, axis.min, rangeEnd::upper, axis.max); }
+void setLower(coordsys::axisSettings& axis, double v) {
+  axis.min = coordsys::clampRangeEnd(v, axis.max, coordsys::rangeEnd::lower, axis.min);
+}
+void setUpper(coordsys::axisSettings& axis, double v) {
+  axis.max = coordsys::clampRangeEnd(v, axis.min, coordsys::rangeEnd::upper, axis.max);
+}
 
 }  // namespace
 
@@ -24,8 +28,12 @@ void coordSys::setXmin(double v) { setLower(grid_.x, v); }
 void coordSys::setXmax(double v) { setUpper(grid_.x, v); }
 void coordSys::setYmin(double v) { setLower(grid_.y, v); }
 void coordSys::setYmax(double v) { setUpper(grid_.y, v); }
-void coordSys::setXRange(double lower, double upper) { clampRangePair(grid_.x.min, grid_.x.max, lower, upper); }
-void coordSys::setYRange(double lower, double upper) { clampRangePair(grid_.y.min, grid_.y.max, lower, upper); }
+void coordSys::setXRange(double lower, double upper) {
+  coordsys::clampRangePair(grid_.x.min, grid_.x.max, lower, upper);
+}
+void coordSys::setYRange(double lower, double upper) {
+  coordsys::clampRangePair(grid_.y.min, grid_.y.max, lower, upper);
+}
 
 double coordSys::getVisibleXmin() const { return xAxis->min * coordsys::trigScaleFactor(xTrigScale); }
 double coordSys::getVisibleXmax() const { return xAxis->max * coordsys::trigScaleFactor(xTrigScale); }

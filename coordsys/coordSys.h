@@ -181,7 +181,7 @@ class coordSys : public wxWindow {
   bool readGridProperties(std::string_view text, std::string& error);
   bool loadGridProperties(const wxString& path);
   bool saveGridProperties(const wxString& path, bool overwrite);
-  void applyGridProperty(const gridProperty& property);
+  void applyGridProperty(const coordsys::gridProperty& property);
 
   // Opens one more properties window on this coordinate system.
   void showProperties();
@@ -295,13 +295,13 @@ class coordSys : public wxWindow {
  private:
   // The mapping over the current settings, measuring text on `dc`.
   coordsys::measuredMapping mappingOn(const wxDC& dc);
-  viewTransform transform() const;
-  viewTransform transformAt(wxSize size) const;
+  coordsys::viewTransform transform() const;
+  coordsys::viewTransform transformAt(wxSize size) const;
   wxFont tickLabelFont() const;
   wxFont captionFont() const;
   void drawMarkerAt(wxDC& dc, wxPoint centre, int style, int size);
   // One axis with its ticks, tick labels and caption.
-  void drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& view, wxPoint crossing,
+  void drawAxis(wxDC& dc, coordsys::axisSide side, const coordsys::viewTransform& view, wxPoint crossing,
                 const wxFont& tickFont, const wxFont& labelFont);
   void drawMarkedPointsFrom(wxDC& dc, std::size_t first);
   // Everything drawAll draws before the foreground event; true when the

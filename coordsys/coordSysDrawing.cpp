@@ -24,7 +24,7 @@ namespace {
 const wxColour gridColour(204, 204, 204);
 
 // Draws only part of a polyline run, ending where a point has no position.
-void drawPolyline(wxDC& dc, const viewTransform& view, const polyline& run, std::vector<wxPoint>& pixels) {
+void drawPolyline(wxDC& dc, const coordsys::viewTransform& view, const polyline& run, std::vector<wxPoint>& pixels) {
   const auto flush = [&] {
     if (pixels.size() >= 2) dc.DrawLines(static_cast<int>(pixels.size()), pixels.data());
     pixels.clear();
@@ -45,7 +45,7 @@ bool hasPosition(const plotPoint& p) { return !std::isnan(p.x) && !std::isnan(p.
 // Dots as wide as the pen, filled in one go: an implicit curve has thousands,
 // and drawing each on its own costs several times the whole rest of a paint.
 // False when the context cannot draw paths, and the caller draws them singly.
-bool fillDots(wxDC& dc, const viewTransform& view, const polyline& run, const wxColour& colour, int width) {
+bool fillDots(wxDC& dc, const coordsys::viewTransform& view, const polyline& run, const wxColour& colour, int width) {
   wxGraphicsContext* gc = dc.GetGraphicsContext();
   if (!gc) return false;
   if (!colour.IsOk()) return true;
@@ -200,7 +200,7 @@ void coordSys::drawGrid(wxDC& dc) {
   const gridKind kind = static_cast<gridKind>(gridStyle);
   if (kind == gridKind::none) return;
   dc.SetPen(wxPen(gridColour, 1, wxPENSTYLE_SOLID));
-  const viewTransform view = transform();
+  const coordsys::viewTransform view = transform();
   const double xScale = coordsys::trigScaleFactor(xTrigScale);
   const double yScale = coordsys::trigScaleFactor(yTrigScale);
   const int xl = view.toPixelX(xAxis->min * xScale);
@@ -247,7 +247,7 @@ void coordSys::drawAxes(wxDC& dc) {
   dc.SetBrush(*wxBLACK_BRUSH);
   dc.SetFont(tickFont);
 
-  const viewTransform view = transform();
+  const coordsys::viewTransform view = transform();
   const wxPoint crossing = mappingOn(dc)->getAxisCrossingPixel();
   for (const coordsys::axisSide side : {coordsys::axisSide::x, coordsys::axisSide::y}) {
     if (grid_.axisVisible(side)) drawAxis(dc, side, view, crossing, tickFont, labelFont);
@@ -260,7 +260,7 @@ void coordSys::drawAxes(wxDC& dc) {
   }
 }
 
-void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const viewTransform& view, wxPoint crossing,
+void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const coordsys::viewTransform& view, wxPoint crossing,
                         const wxFont& tickFont, const wxFont& labelFont) {
   const bool isX = side == coordsys::axisSide::x;
   const coordsys::axisLayout& layout = coordsys::layoutOf(side);
@@ -343,7 +343,7 @@ void coordSys::selectDataSetTools(wxDC& dc, const dataSet& set) {
 
 void coordSys::drawDataSet(wxDC& dc, const dataSet& set) {
   selectDataSetTools(dc, set);
-  const viewTransform view = transform();
+  const coordsys::viewTransform view = transform();
   std::vector<wxPoint> pixels;
   for (const polyline& run : set.runs) {
     switch (static_cast<coordsys::dataSetType>(set.type)) {
@@ -421,7 +421,7 @@ void coordSys::drawMarkerAt(wxDC& dc, wxPoint centre, int style, int size) {
 void coordSys::drawMarkedPoints(wxDC& dc) { drawMarkedPointsFrom(dc, 0); }
 
 void coordSys::drawMarkedPointsFrom(wxDC& dc, std::size_t first) {
-  const viewTransform view = transform();
+  const coordsys::viewTransform view = transform();
   for (std::size_t i = first; i < markedPoints.size(); ++i) {
     const markedPoint& point = markedPoints[i];
     if (!point.visible || std::isnan(point.x) || std::isnan(point.y)) continue;

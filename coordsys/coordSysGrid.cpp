@@ -10,7 +10,9 @@
 #include "coordsys/gridPropertyTable.h"
 #include "platform/boundedFile.h"
 
-wxString coordSys::writeGridProperties() const { return wxString::FromUTF8(writeGridText(getGridSettings())); }
+wxString coordSys::writeGridProperties() const {
+  return wxString::FromUTF8(coordsys::writeGridText(getGridSettings()));
+}
 
 bool coordSys::readGridProperties(const char* text) {
   return text != nullptr && readGridProperties(std::string_view(text));
@@ -25,9 +27,9 @@ bool coordSys::readGridProperties(std::string_view text, std::string& error) {
   coordsys::gridSettings settings = getGridSettings();
   coordsys::gridSettingsUpdate update(settings);
   bool changed = false;
-  const bool parsed = readGridPropertiesText(
+  const bool parsed = coordsys::readGridPropertiesText(
       text,
-      [&update, &changed](const gridProperty& property) {
+      [&update, &changed](const coordsys::gridProperty& property) {
         update.apply(property);
         changed = true;
       },
@@ -38,7 +40,7 @@ bool coordSys::readGridProperties(std::string_view text, std::string& error) {
 }
 
 bool coordSys::loadGridProperties(const wxString& path) {
-  const platform::boundedFileText file = platform::readBoundedFile(std::string(path.fn_str()), gridTextLimit);
+  const platform::boundedFileText file = platform::readBoundedFile(std::string(path.fn_str()), coordsys::gridTextLimit);
   if (file.status == platform::fileReadStatus::cannotOpen) {
     wxLogSysError(file.systemError, "can't open file '%s'", path);
   }
@@ -56,7 +58,7 @@ bool coordSys::saveGridProperties(const wxString& path, bool overwrite) {
   return written == text.size() && flushed && closed;
 }
 
-void coordSys::applyGridProperty(const gridProperty& property) {
+void coordSys::applyGridProperty(const coordsys::gridProperty& property) {
   coordsys::gridSettings settings = getGridSettings();
   coordsys::gridSettingsUpdate(settings).apply(property);
   setGridSettings(settings);

@@ -86,7 +86,7 @@ void coordSys::onMotion(wxMouseEvent& event) {
 }
 
 int coordSys::markedPointAt(wxPoint pixel) const {
-  const viewTransform view = transform();
+  const coordsys::viewTransform view = transform();
   for (std::size_t i = 0; i < markedPoints.size(); ++i) {
     const markedPoint& point = markedPoints[i];
     const double dx = view.toPixelX(point.x) - static_cast<double>(pixel.x);

@@ -170,7 +170,7 @@ void coordSys::tracePointStep(int id) {
 }
 
 void coordSys::drawTraceDots(wxDC& dc, const dataSet& set) {
-  const viewTransform view = transform();
+  const coordsys::viewTransform view = transform();
   const int half = static_cast<int>(set.penWidth * 0.5);
   const double worldPerPixel = view.toWorldLengthX(1);
   for (traceRun = 0; traceRun < set.runs.size(); ++traceRun) {

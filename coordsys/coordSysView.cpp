@@ -18,10 +18,10 @@ wxFont coordSys::tickLabelFont() const { return platform::labelFont(labelFaceNam
 
 wxFont coordSys::captionFont() const { return platform::labelFont(labelFaceName, grid_.fontSize + 2, true); }
 
-viewTransform coordSys::transform() const { return transformAt(getDrawSize()); }
+coordsys::viewTransform coordSys::transform() const { return transformAt(getDrawSize()); }
 
-viewTransform coordSys::transformAt(wxSize size) const {
-  return viewTransform(*xAxis, *yAxis, xTrigScale, yTrigScale, size);
+coordsys::viewTransform coordSys::transformAt(wxSize size) const {
+  return coordsys::viewTransform(*xAxis, *yAxis, xTrigScale, yTrigScale, size);
 }
 
 coordsys::measuredMapping coordSys::mappingOn(const wxDC& dc) {

@@ -38,8 +38,8 @@ void coordSys::setView(double newXmin, double newXmax, double newYmin, double ne
   // Both ends of an axis are measured against each other's new value.
   const double xs = coordsys::trigScaleFactor(xTrigScale);
   const double ys = coordsys::trigScaleFactor(yTrigScale);
-  clampRangePair(grid_.x.min, grid_.x.max, newXmin / xs, newXmax / xs);
-  clampRangePair(grid_.y.min, grid_.y.max, newYmin / ys, newYmax / ys);
+  coordsys::clampRangePair(grid_.x.min, grid_.x.max, newXmin / xs, newXmax / xs);
+  coordsys::clampRangePair(grid_.y.min, grid_.y.max, newYmin / ys, newYmax / ys);
   updateView();
   sendViewChangedEvent(-1);
   Refresh();
@@ -113,13 +113,13 @@ viewRect coordSys::growViewByPixels(const viewRect& view, int top, int bottom, i
   y.setRange(yAxis->min, yAxis->max);
   const double xs = coordsys::trigScaleFactor(xTrigScale);
   const double ys = coordsys::trigScaleFactor(yTrigScale);
-  clampRangePair(at.x.min, at.x.max, view.xmin / xs, view.xmax / xs);
-  clampRangePair(at.y.min, at.y.max, view.ymin / ys, view.ymax / ys);
+  coordsys::clampRangePair(at.x.min, at.x.max, view.xmin / xs, view.xmax / xs);
+  coordsys::clampRangePair(at.y.min, at.y.max, view.ymin / ys, view.ymax / ys);
   wxClientDC dc(this);
   const coordsys::dcTextMeasurer measurer(dc);
   coordsys::viewMapping mapping(at, x, y, getDrawSize(), measurer, {tickLabelFont(), captionFont()});
   mapping.updateView();
-  const viewTransform scale = mapping.transform();
+  const coordsys::viewTransform scale = mapping.transform();
   viewRect r = view;
   r.ymax += scale.toWorldLengthY(top);
   r.ymin -= scale.toWorldLengthY(bottom);

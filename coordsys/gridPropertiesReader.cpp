@@ -6,6 +6,8 @@
 #include "platform/expatParser.h"
 #include "platform/numberText.h"
 
+namespace coordsys {
+
 namespace {
 
 // Character data of one element. Blanks that came as character references
@@ -194,3 +196,5 @@ bool readGridPropertiesText(std::string_view text, const std::function<void(cons
   std::string error;
   return readGridPropertiesText(text, apply, error);
 }
+
+}  // namespace coordsys

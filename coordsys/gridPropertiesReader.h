@@ -12,6 +12,8 @@
 
 #include "platform/xmlLimits.h"
 
+namespace coordsys {
+
 struct gridProperty {
   std::string key;
   // Its own text (and that of children other than label, x and y), UTF-8,
@@ -42,3 +44,5 @@ inline constexpr std::size_t gridLabelCountLimit = 10000;
 bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply,
                             std::string& error);
 bool readGridPropertiesText(std::string_view text, const std::function<void(const gridProperty&)>& apply);
+
+}  // namespace coordsys

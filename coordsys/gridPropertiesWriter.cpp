@@ -8,6 +8,8 @@
 #include "platform/asciiText.h"
 #include "platform/numberText.h"
 
+namespace coordsys {
+
 namespace {
 
 // Length of the UTF-8 sequence at `i` of a character XML can hold, or 0:
@@ -138,7 +140,7 @@ std::string escapeGridText(std::string_view text) {
   return out;
 }
 
-std::string writeGridText(const coordsys::gridSettings& s) {
+std::string writeGridText(const gridSettings& s) {
   using coordsys::fieldOf;
   using coordsys::gridValueKind;
   documentWriter w;
@@ -171,3 +173,5 @@ std::string writeGridText(const coordsys::gridSettings& s) {
   w.out += "  </gridProperties>\n";
   return w.out;
 }
+
+}  // namespace coordsys

@@ -7,6 +7,8 @@
 
 #include "coordsys/gridSettings.h"
 
+namespace coordsys {
+
 // The whole document, one element per row of the key table, lines ended by a
 // line feed. Numbers are written so that they read back exactly. A list of
 // custom tick labels that is off is written empty; one that is on but empty
@@ -14,7 +16,7 @@
 // writer never writes what the reader refuses: a caption or label longer
 // than the reader's limit is cut at the last whole character within it, and
 // a list keeps its first entries up to the limit.
-std::string writeGridText(const coordsys::gridSettings& settings);
+std::string writeGridText(const gridSettings& settings);
 
 // A text as element content: markup characters, control characters and blanks
 // at either end as references, so that reading gives back the same text.
@@ -22,3 +24,5 @@ std::string writeGridText(const coordsys::gridSettings& settings);
 // tab, line feed and carriage return, and bytes that are not UTF-8 of a
 // character XML allows.
 std::string escapeGridText(std::string_view text);
+
+}  // namespace coordsys

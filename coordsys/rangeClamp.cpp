@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace coordsys {
+
 namespace {
 
 constexpr double farEnd = 1e150;
@@ -44,3 +46,5 @@ void clampRangePair(double& lower, double& upper, double newLower, double newUpp
   }
   upper = clampRangeEnd(newUpper, lower, rangeEnd::upper, upper);
 }
+
+}  // namespace coordsys

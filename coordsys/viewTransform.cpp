@@ -5,6 +5,8 @@
 
 #include "coordsys/trigScale.h"
 
+namespace coordsys {
+
 namespace {
 
 int toPixelCoordinate(double v) {
@@ -56,3 +58,5 @@ bool viewTransform::isInView(double x, double y) const {
   const int py = toPixelY(y);
   return 0 <= px && px < width && 0 <= py && py < height;
 }
+
+}  // namespace coordsys

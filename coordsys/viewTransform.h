@@ -8,6 +8,8 @@
 #include "coordsys/coordAxis.h"
 #include "coordsys/plotGeometry.h"
 
+namespace coordsys {
+
 // Pixel coordinates are kept within +-pixelLimit, so far-away points never
 // reach a device context as huge numbers.
 inline constexpr double pixelLimit = 10000;
@@ -42,3 +44,5 @@ class viewTransform {
   int width;
   int height;
 };
+
+}  // namespace coordsys

@@ -52,7 +52,7 @@ wxImage imageOf(wxMemoryDC& dc) {
 }  // namespace
 
 GraphCoordSys::GraphCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long,
-                             GraphViewListener* viewListener)
+                             curvix::GraphViewListener* viewListener)
     : coordSys(parent, id, pos, size, wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "panel"),
       slideTimer(this, slideTimerId),
       listener(viewListener) {

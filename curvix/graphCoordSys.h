@@ -23,7 +23,7 @@ class GraphCoordSys : public coordSys {
   // Always sunken and repainted whole on resize; `style` is not consulted.
   // `listener` may be null, and must outlive the view otherwise.
   GraphCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
-                GraphViewListener* listener);
+                curvix::GraphViewListener* listener);
   ~GraphCoordSys() override;
   GraphCoordSys(const GraphCoordSys&) = delete;
   GraphCoordSys& operator=(const GraphCoordSys&) = delete;
@@ -71,7 +71,7 @@ class GraphCoordSys : public coordSys {
   wxImage backgroundImage;
   wxImage compositeImage;
   bool resizePending = false;
-  GraphViewListener* listener;
+  curvix::GraphViewListener* listener;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -49,7 +49,7 @@ struct ToolPanel;
 }  // namespace curvix
 
 // The graph view reports to the window that holds it; nothing else does.
-class GraphFrame : public wxFrame, private GraphViewListener {
+class GraphFrame : public wxFrame, private curvix::GraphViewListener {
  public:
   // A path of five or more characters names a graph file, which is applied
   // at the end; a shorter one counts as none and offers sample equations.
@@ -159,7 +159,7 @@ class GraphFrame : public wxFrame, private GraphViewListener {
 
   // The window's side of the session, and the session: the document every
   // command works on. The names below refer into it, so they come after.
-  GraphViewHost viewHost;
+  curvix::GraphViewHost viewHost;
   curvix::GraphSession session;
 
   int& pendingCurveId = session.pending.curveId;

@@ -5,8 +5,9 @@
 #include "curvix/graphCoordSys.h"
 #include "curvix/samplingYield.h"
 
-GraphViewHost::GraphViewHost(std::function<void(curvix::SamplingGate::Released)> release)
-    : release_(std::move(release)) {}
+namespace curvix {
+
+GraphViewHost::GraphViewHost(std::function<void(SamplingGate::Released)> release) : release_(std::move(release)) {}
 
 int GraphViewHost::addDataSet(dataSet& set) { return graphView->addDataSet(set); }
 
@@ -20,7 +21,7 @@ void GraphViewHost::addMarker(markedPoint& point) { graphView->addMarkedPoint(po
 
 void GraphViewHost::clearMarkers() { graphView->clearMarkedPoints(); }
 
-curvix::GraphView GraphViewHost::view() const {
+GraphView GraphViewHost::view() const {
   const wxSize pixels = graphView->GetClientSize();
   return {{graphView->getVisibleXmin(), graphView->getVisibleXmax(), graphView->getVisibleYmin(),
            graphView->getVisibleYmax()},
@@ -39,4 +40,6 @@ YieldCallback GraphViewHost::startYielding() {
   return samplingYield;
 }
 
-void GraphViewHost::releaseHeld(curvix::SamplingGate::Released released) { release_(std::move(released)); }
+void GraphViewHost::releaseHeld(SamplingGate::Released released) { release_(std::move(released)); }
+
+}  // namespace curvix

@@ -11,9 +11,11 @@
 
 class GraphCoordSys;
 
-class GraphViewHost : public curvix::GraphStore, public curvix::SamplingHost {
+namespace curvix {
+
+class GraphViewHost : public GraphStore, public SamplingHost {
  public:
-  explicit GraphViewHost(std::function<void(curvix::SamplingGate::Released)> release);
+  explicit GraphViewHost(std::function<void(SamplingGate::Released)> release);
 
   GraphCoordSys* graphView = nullptr;
 
@@ -23,14 +25,16 @@ class GraphViewHost : public curvix::GraphStore, public curvix::SamplingHost {
   dataSet* findDataSet(int id) override;
   void addMarker(markedPoint& point) override;
   void clearMarkers() override;
-  curvix::GraphView view() const override;
+  GraphView view() const override;
   void stopAnimation() override;
 
   void samplingStarts() override;
   bool samplingStopped() const override;
   YieldCallback startYielding() override;
-  void releaseHeld(curvix::SamplingGate::Released released) override;
+  void releaseHeld(SamplingGate::Released released) override;
 
  private:
-  std::function<void(curvix::SamplingGate::Released)> release_;
+  std::function<void(SamplingGate::Released)> release_;
 };
+
+}  // namespace curvix

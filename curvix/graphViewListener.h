@@ -3,6 +3,8 @@
 // What the graph view tells the window that holds it, in graph units. A view
 // made without one (a test's, a benchmark's) tells no one.
 
+namespace curvix {
+
 class GraphViewListener {
  public:
   virtual ~GraphViewListener() = default;
@@ -19,3 +21,5 @@ class GraphViewListener {
   GraphViewListener(const GraphViewListener&) = default;
   GraphViewListener& operator=(const GraphViewListener&) = default;
 };
+
+}  // namespace curvix

@@ -8,14 +8,14 @@
 
 namespace {
 
-std::vector<gridProperty> readAll(std::string_view text, bool& parsed) {
-  std::vector<gridProperty> out;
-  parsed = readGridPropertiesText(text, [&out](const gridProperty& p) { out.push_back(p); });
+std::vector<coordsys::gridProperty> readAll(std::string_view text, bool& parsed) {
+  std::vector<coordsys::gridProperty> out;
+  parsed = coordsys::readGridPropertiesText(text, [&out](const coordsys::gridProperty& p) { out.push_back(p); });
   return out;
 }
 
-const gridProperty* find(const std::vector<gridProperty>& properties, const std::string& key) {
-  for (const gridProperty& p : properties) {
+const coordsys::gridProperty* find(const std::vector<coordsys::gridProperty>& properties, const std::string& key) {
+  for (const coordsys::gridProperty& p : properties) {
     if (p.key == key) return &p;
   }
   return nullptr;
@@ -30,24 +30,24 @@ std::string checkGridText(const std::uint8_t* data, std::size_t size) {
   raw.y.customTickLabelsOn = true;
   raw.y.customTickLabels = {raw.y.label};
   bool readable = false;
-  readAll(writeGridText(raw), readable);
+  readAll(coordsys::writeGridText(raw), readable);
   if (!readable) return "the writer's text for raw bytes does not parse";
 
   bool parsed = false;
-  const std::vector<gridProperty> properties =
+  const std::vector<coordsys::gridProperty> properties =
       readAll(std::string_view(reinterpret_cast<const char*>(data), size), parsed);
-  for (const gridProperty& p : properties) {
+  for (const coordsys::gridProperty& p : properties) {
     if (p.text.size() > size) return "a text longer than the input: " + p.key;
     coordsys::gridSettings s;
     s.x.label = p.text;
     s.x.customTickLabelsOn = true;
     s.x.customTickLabels = p.labels;
     bool again = false;
-    const std::vector<gridProperty> back = readAll(writeGridText(s), again);
+    const std::vector<coordsys::gridProperty> back = readAll(coordsys::writeGridText(s), again);
     if (!again) return "the writer's text does not parse for " + p.key;
-    const gridProperty* caption = find(back, "xAxisLabel");
+    const coordsys::gridProperty* caption = find(back, "xAxisLabel");
     if (!caption || caption->text != p.text) return "a caption changed on the way back: " + p.key;
-    const gridProperty* labels = find(back, "customXTickLabels");
+    const coordsys::gridProperty* labels = find(back, "customXTickLabels");
     std::vector<std::string> expected = p.labels.empty() ? std::vector<std::string>{""} : p.labels;
     if (!labels || labels->labels != expected) return "labels changed on the way back: " + p.key;
   }

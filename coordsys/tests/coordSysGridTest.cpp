@@ -156,7 +156,7 @@ TEST(CoordSysGrid, ATextOverALimitChangesNothing) {
   coordSysProbe& v = *f.view;
   v.setView(0, 1, 0, 1);
   const std::string text = "<gridProperties><fontSize>20</fontSize><xAxisLabel>" +
-                           std::string(gridTextLengthLimit + 1, 'c') + "</xAxisLabel></gridProperties>";
+                           std::string(coordsys::gridTextLengthLimit + 1, 'c') + "</xAxisLabel></gridProperties>";
   std::string error;
   EXPECT_FALSE(v.readGridProperties(text, error));
   EXPECT_NE(error.find("4096"), std::string::npos) << error;

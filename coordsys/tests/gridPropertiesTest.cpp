@@ -39,30 +39,32 @@ coordsys::gridSettings windowDefaults() {
 
 struct readResult {
   bool parsed;
-  std::vector<gridProperty> properties;
+  std::vector<coordsys::gridProperty> properties;
 
-  const gridProperty* find(const std::string& key) const {
-    for (const gridProperty& p : properties) {
+  const coordsys::gridProperty* find(const std::string& key) const {
+    for (const coordsys::gridProperty& p : properties) {
       if (p.key == key) return &p;
     }
     return nullptr;
   }
   std::vector<std::string> keys() const {
     std::vector<std::string> out;
-    for (const gridProperty& p : properties) out.push_back(p.key);
+    for (const coordsys::gridProperty& p : properties) out.push_back(p.key);
     return out;
   }
 };
 
 readResult readText(std::string_view text) {
   readResult r;
-  r.parsed = readGridPropertiesText(text, [&r](const gridProperty& p) { r.properties.push_back(p); });
+  r.parsed =
+      coordsys::readGridPropertiesText(text, [&r](const coordsys::gridProperty& p) { r.properties.push_back(p); });
   return r;
 }
 
 TEST(GridPropertiesWriter, DefaultsGiveTheGoldenText) {
-  EXPECT_EQ(writeGridText(windowDefaults()), fileText("defaultGridProperties.xml"));
-  EXPECT_EQ(writeGridText(coordsys::gridSettings{}), fileText("defaultGridProperties.xml")) << "the record's defaults drifted";
+  EXPECT_EQ(coordsys::writeGridText(windowDefaults()), fileText("defaultGridProperties.xml"));
+  EXPECT_EQ(coordsys::writeGridText(coordsys::gridSettings{}), fileText("defaultGridProperties.xml"))
+      << "the record's defaults drifted";
 }
 
 TEST(GridPropertiesWriter, NumbersReadBackExactly) {
@@ -72,7 +74,7 @@ TEST(GridPropertiesWriter, NumbersReadBackExactly) {
   s.y.min = -1e-300;
   s.x.tickUnit = 1.0 / 3;
   s.axisIntersection.y = 2.5e-7;
-  const readResult r = readText(writeGridText(s));
+  const readResult r = readText(coordsys::writeGridText(s));
   ASSERT_TRUE(r.parsed);
   const struct {
     const char* key;
@@ -114,12 +116,12 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
       {"a\x80" "b\xed\xa0\x80" "c\xef\xbf\xbf" "d\xe2\x82", "abcd", "abcd"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(escapeGridText(c.text), c.written) << c.text;
+    EXPECT_EQ(coordsys::escapeGridText(c.text), c.written) << c.text;
     coordsys::gridSettings s = windowDefaults();
     s.x.label = c.text;
     s.x.customTickLabelsOn = true;
     s.x.customTickLabels = {c.text, "after"};
-    const readResult r = readText(writeGridText(s));
+    const readResult r = readText(coordsys::writeGridText(s));
     ASSERT_TRUE(r.parsed) << c.text;
     EXPECT_EQ(r.find("xAxisLabel")->text, c.readBack) << c.text;
     EXPECT_EQ(r.find("customXTickLabels")->labels, (std::vector<std::string>{c.readBack, "after"})) << c.text;
@@ -129,7 +131,7 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
 TEST(GridPropertiesWriter, CustomLabelListsTellOffFromEmpty) {
   coordsys::gridSettings s = windowDefaults();
   s.y.customTickLabelsOn = true;
-  const readResult r = readText(writeGridText(s));
+  const readResult r = readText(coordsys::writeGridText(s));
   EXPECT_FALSE(r.find("customXTickLabels")->hasLabels);
   EXPECT_TRUE(r.find("customYTickLabels")->hasLabels);
   EXPECT_EQ(r.find("customYTickLabels")->labels, (std::vector<std::string>{""}));
@@ -201,10 +203,10 @@ TEST(GridPropertiesReader, AnErrorLeavesNothingForTheNextRead) {
 
 TEST(GridPropertiesReader, HostileTextsAreRefused) {
   std::string deepClosed = "<gridProperties><xmin>1</xmin></gridProperties>";
-  for (int i = 0; i < gridNestingLimit; ++i) deepClosed = "<e>" + deepClosed + "</e>";
+  for (int i = 0; i < coordsys::gridNestingLimit; ++i) deepClosed = "<e>" + deepClosed + "</e>";
   // The deepest element, xmin, one level past the limit.
   std::string oneTooDeep = "<gridProperties><xmin>1</xmin></gridProperties>";
-  for (int i = 1; i < gridNestingLimit; ++i) oneTooDeep = "<e>" + oneTooDeep + "</e>";
+  for (int i = 1; i < coordsys::gridNestingLimit; ++i) oneTooDeep = "<e>" + oneTooDeep + "</e>";
   const std::string repeated = wxtest::largeEntityDoctype("g") + "<gridProperties><xAxisLabel a='" +
                                wxtest::repeatedReferences(4'000'000) + "'>&a;</xAxisLabel></gridProperties>";
 
@@ -219,26 +221,27 @@ TEST(GridPropertiesReader, HostileTextsAreRefused) {
       {"repeated entity expansion", repeated},
       {"empty", ""},
       {"not XML", "xmin=5"},
-      {"over the size limit", "<gridProperties>" + std::string(gridTextLimit, ' ') + "</gridProperties>"},
+      {"over the size limit", "<gridProperties>" + std::string(coordsys::gridTextLimit, ' ') + "</gridProperties>"},
       {"a NUL byte", std::string("<gridProperties><xmin>1\0</xmin></gridProperties>", 48)},
   };
   for (const auto& c : cases) {
     const readResult r = readText(c.text);
     EXPECT_FALSE(r.parsed) << c.what;
-    for (const gridProperty& p : r.properties) EXPECT_LT(p.text.size(), 1000u) << c.what;
+    for (const coordsys::gridProperty& p : r.properties) EXPECT_LT(p.text.size(), 1000u) << c.what;
   }
   // The deepest element, xmin, at the limit.
   std::string deepEnough = "<gridProperties><xmin>1</xmin></gridProperties>";
-  for (int i = 2; i < gridNestingLimit; ++i) deepEnough = "<e>" + deepEnough + "</e>";
+  for (int i = 2; i < coordsys::gridNestingLimit; ++i) deepEnough = "<e>" + deepEnough + "</e>";
   EXPECT_TRUE(readText(deepEnough).parsed);
 }
 
 TEST(GridPropertiesReader, SharesTheLimitsOfEveryReader) {
   const std::string before = "<gridProperties><xmin>1</xmin></gridProperties>";
   for (const wxtest::limitBreach& c : wxtest::overEachSharedLimit("doc", before, "gridProperties")) {
-    std::vector<gridProperty> read;
+    std::vector<coordsys::gridProperty> read;
     std::string error;
-    EXPECT_FALSE(readGridPropertiesText(c.text, [&read](const gridProperty& p) { read.push_back(p); }, error))
+    EXPECT_FALSE(coordsys::readGridPropertiesText(
+        c.text, [&read](const coordsys::gridProperty& p) { read.push_back(p); }, error))
         << c.limit;
     EXPECT_TRUE(read.empty()) << c.limit << ": refused whole";
     EXPECT_NE(error.find(c.named), std::string::npos) << c.limit << ": " << error;
@@ -246,7 +249,7 @@ TEST(GridPropertiesReader, SharesTheLimitsOfEveryReader) {
 }
 
 TEST(GridPropertiesReader, ATextOverALimitIsRefusedWhole) {
-  const std::string atLimit(gridTextLengthLimit, 'c');
+  const std::string atLimit(coordsys::gridTextLengthLimit, 'c');
   const auto labels = [](std::size_t count, const std::string& entry) {
     std::string text;
     for (std::size_t i = 0; i < count; ++i) text += "<label>" + entry + "</label>";
@@ -263,17 +266,18 @@ TEST(GridPropertiesReader, ATextOverALimitIsRefusedWhole) {
       {"a caption over it", "<xAxisLabel>" + atLimit + "c</xAxisLabel>", "4096 bytes"},
       {"the text of any key", "<anyKey>" + atLimit + "&#32;</anyKey>", "4096 bytes"},
       {"a label over it", "<customXTickLabels>" + labels(1, atLimit + "c") + "</customXTickLabels>", "4096 bytes"},
-      {"labels at the limit", "<customYTickLabels>" + labels(gridLabelCountLimit, "l") + "</customYTickLabels>",
-       nullptr},
-      {"one label more", "<customYTickLabels>" + labels(gridLabelCountLimit + 1, "") + "</customYTickLabels>",
+      {"labels at the limit",
+       "<customYTickLabels>" + labels(coordsys::gridLabelCountLimit, "l") + "</customYTickLabels>", nullptr},
+      {"one label more", "<customYTickLabels>" + labels(coordsys::gridLabelCountLimit + 1, "") + "</customYTickLabels>",
        "10000 labels"},
   };
   for (const Case& c : cases) {
     // What comes before the property over a limit is refused with it.
     const std::string text = "<gridProperties><xmin>1</xmin>" + c.properties + "</gridProperties>";
-    std::vector<gridProperty> read;
+    std::vector<coordsys::gridProperty> read;
     std::string error;
-    const bool parsed = readGridPropertiesText(text, [&read](const gridProperty& p) { read.push_back(p); }, error);
+    const bool parsed = coordsys::readGridPropertiesText(
+        text, [&read](const coordsys::gridProperty& p) { read.push_back(p); }, error);
     if (!c.limitNamed) {
       EXPECT_TRUE(parsed) << c.what << ": " << error;
       EXPECT_EQ(read.size(), 2u) << c.what;
@@ -287,12 +291,12 @@ TEST(GridPropertiesReader, ATextOverALimitIsRefusedWhole) {
 
 TEST(GridPropertiesReader, ErrorsSayWhereOrWhichLimit) {
   std::string error;
-  const auto ignore = [](const gridProperty&) {};
-  EXPECT_FALSE(readGridPropertiesText("<gridProperties>\n<xmin>1</ymin>", ignore, error));
+  const auto ignore = [](const coordsys::gridProperty&) {};
+  EXPECT_FALSE(coordsys::readGridPropertiesText("<gridProperties>\n<xmin>1</ymin>", ignore, error));
   EXPECT_EQ(error.rfind("line 2, column ", 0), 0u) << error;
-  EXPECT_FALSE(readGridPropertiesText(std::string(gridTextLimit + 1, ' '), ignore, error));
+  EXPECT_FALSE(coordsys::readGridPropertiesText(std::string(coordsys::gridTextLimit + 1, ' '), ignore, error));
   EXPECT_NE(error.find("16 MiB"), std::string::npos) << error;
-  EXPECT_TRUE(readGridPropertiesText("<gridProperties/>", ignore, error));
+  EXPECT_TRUE(coordsys::readGridPropertiesText("<gridProperties/>", ignore, error));
   EXPECT_EQ(error, "");
 }
 
@@ -300,16 +304,16 @@ TEST(GridPropertiesWriter, NeverWritesWhatTheReaderRefuses) {
   coordsys::gridSettings s = windowDefaults();
   // Two-byte characters: the cut falls inside one of them.
   std::string longCaption;
-  for (std::size_t i = 0; i <= gridTextLengthLimit / 2; ++i) longCaption += "\xc3\xa9";
+  for (std::size_t i = 0; i <= coordsys::gridTextLengthLimit / 2; ++i) longCaption += "\xc3\xa9";
   s.x.label = longCaption;
   s.x.customTickLabelsOn = true;
-  s.x.customTickLabels.assign(gridLabelCountLimit + 5, "label");
+  s.x.customTickLabels.assign(coordsys::gridLabelCountLimit + 5, "label");
   s.x.customTickLabels.front() = longCaption;
-  const readResult r = readText(writeGridText(s));
+  const readResult r = readText(coordsys::writeGridText(s));
   ASSERT_TRUE(r.parsed);
-  const std::string cut = longCaption.substr(0, gridTextLengthLimit);
+  const std::string cut = longCaption.substr(0, coordsys::gridTextLengthLimit);
   EXPECT_EQ(r.find("xAxisLabel")->text, cut);
-  EXPECT_EQ(r.find("customXTickLabels")->labels.size(), gridLabelCountLimit);
+  EXPECT_EQ(r.find("customXTickLabels")->labels.size(), coordsys::gridLabelCountLimit);
   EXPECT_EQ(r.find("customXTickLabels")->labels.front(), cut);
 }
 
@@ -346,7 +350,8 @@ TEST(GridSettingsUpdate, SetDefaultZoomTakesTheViewReadBeforeIt) {
     settings.defaultView = {0, 1, 0, 1};
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
-    ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.what;
+    ASSERT_TRUE(coordsys::readGridPropertiesText(text, [&update](const coordsys::gridProperty& p) { update.apply(p); }))
+        << c.what;
     EXPECT_EQ(settings.defaultView, c.expected) << c.what;
   }
 }
@@ -371,7 +376,8 @@ TEST(GridSettingsUpdate, RangeEndsReadTogetherAreMeasuredAgainstEachOther) {
     coordsys::gridSettings settings;
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
-    ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.what;
+    ASSERT_TRUE(coordsys::readGridPropertiesText(text, [&update](const coordsys::gridProperty& p) { update.apply(p); }))
+        << c.what;
     EXPECT_EQ((viewRect{settings.x.min, settings.x.max, settings.y.min, settings.y.max}), c.expected) << c.what;
   }
 }
@@ -401,7 +407,8 @@ TEST(GridSettingsUpdate, AFixedUnitSwitchesAutomaticUnitsOff) {
     coordsys::gridSettings settings;
     coordsys::gridSettingsUpdate update(settings);
     const std::string text = std::string("<gridProperties>") + c.properties + "</gridProperties>";
-    ASSERT_TRUE(readGridPropertiesText(text, [&update](const gridProperty& p) { update.apply(p); })) << c.properties;
+    ASSERT_TRUE(coordsys::readGridPropertiesText(text, [&update](const coordsys::gridProperty& p) { update.apply(p); }))
+        << c.properties;
     EXPECT_EQ(c.unit(settings), c.expectedUnit) << c.properties;
     EXPECT_EQ(c.automatic(settings), c.expectedAutomatic) << c.properties;
   }

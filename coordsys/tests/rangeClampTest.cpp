@@ -14,59 +14,59 @@ TEST(RangeClamp, SevenRulesInOrder) {
   struct Case {
     const char* what;
     double v, other;
-    rangeEnd end;
+    coordsys::rangeEnd end;
     double expected;
   };
   const Case cases[] = {
-      {"1: above 1e150", 2e150, 5, rangeEnd::lower, 1e150},
-      {"1: +inf", inf, -5, rangeEnd::upper, 1e150},
-      {"2: below -1e150", -1e200, 5, rangeEnd::lower, -1e150},
-      {"2: -inf", -inf, 5, rangeEnd::lower, -1e150},
-      {"3: tiny positive", 5e-151, -5, rangeEnd::upper, 1e-150},
-      {"4: tiny negative", -5e-151, 5, rangeEnd::lower, -1e-150},
+      {"1: above 1e150", 2e150, 5, coordsys::rangeEnd::lower, 1e150},
+      {"1: +inf", inf, -5, coordsys::rangeEnd::upper, 1e150},
+      {"2: below -1e150", -1e200, 5, coordsys::rangeEnd::lower, -1e150},
+      {"2: -inf", -inf, 5, coordsys::rangeEnd::lower, -1e150},
+      {"3: tiny positive", 5e-151, -5, coordsys::rangeEnd::upper, 1e-150},
+      {"4: tiny negative", -5e-151, 5, coordsys::rangeEnd::lower, -1e-150},
       // At ordinary magnitudes 2e-150 vanishes: the ends stay equal, and
       // only updateView pulls them apart.
-      {"5: equal ends, lower", 5, 5, rangeEnd::lower, 5},
-      {"5: equal tiny ends are kept apart", 1e-149, 1e-149, rangeEnd::lower, 8e-150},
-      {"5: equal zeros, upper end moves up", 0, 0, rangeEnd::upper, 2e-150},
-      {"6: same sign and close, lower", 4.9999999995, 5, rangeEnd::lower, 5 - 1e-9},
-      {"6: same sign and close, upper", -2.9999999995, -3, rangeEnd::upper, -3 + 1e-9},
-      {"6 does not apply across zero", 1e-10, -1e-10, rangeEnd::upper, 1e-10},
-      {"7: reversed but far apart is kept", 10, 5, rangeEnd::lower, 10},
-      {"7: zero is kept", 0, 5, rangeEnd::lower, 0},
+      {"5: equal ends, lower", 5, 5, coordsys::rangeEnd::lower, 5},
+      {"5: equal tiny ends are kept apart", 1e-149, 1e-149, coordsys::rangeEnd::lower, 8e-150},
+      {"5: equal zeros, upper end moves up", 0, 0, coordsys::rangeEnd::upper, 2e-150},
+      {"6: same sign and close, lower", 4.9999999995, 5, coordsys::rangeEnd::lower, 5 - 1e-9},
+      {"6: same sign and close, upper", -2.9999999995, -3, coordsys::rangeEnd::upper, -3 + 1e-9},
+      {"6 does not apply across zero", 1e-10, -1e-10, coordsys::rangeEnd::upper, 1e-10},
+      {"7: reversed but far apart is kept", 10, 5, coordsys::rangeEnd::lower, 10},
+      {"7: zero is kept", 0, 5, coordsys::rangeEnd::lower, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(clampRangeEnd(c.v, c.other, c.end, 123), c.expected) << c.what;
+    EXPECT_EQ(coordsys::clampRangeEnd(c.v, c.other, c.end, 123), c.expected) << c.what;
   }
 }
 
 TEST(RangeClamp, NaNKeepsTheCurrentEnd) {
-  EXPECT_EQ(clampRangeEnd(nan, 5, rangeEnd::lower, -5), -5);
-  EXPECT_EQ(clampRangeEnd(nan, -5, rangeEnd::upper, 5), 5);
+  EXPECT_EQ(coordsys::clampRangeEnd(nan, 5, coordsys::rangeEnd::lower, -5), -5);
+  EXPECT_EQ(coordsys::clampRangeEnd(nan, -5, coordsys::rangeEnd::upper, 5), 5);
 }
 
 // Each end of a pair is measured against the other's new value, so a move
 // to a range beside the old one is stored as asked.
 TEST(RangeClamp, PairsAreClampedAgainstEachOther) {
   double lower = -5, upper = 5;
-  clampRangePair(lower, upper, 5.0000000001, 6);
+  coordsys::clampRangePair(lower, upper, 5.0000000001, 6);
   EXPECT_EQ(lower, 5.0000000001);
   EXPECT_EQ(upper, 6);
 
-  clampRangePair(lower, upper, 2e150, 3e150);
+  coordsys::clampRangePair(lower, upper, 2e150, 3e150);
   EXPECT_EQ(lower, 1e150);
   EXPECT_EQ(upper, 1e150);
 
   lower = -1;
   upper = 1;
-  clampRangePair(lower, upper, nan, 4);
+  coordsys::clampRangePair(lower, upper, nan, 4);
   EXPECT_EQ(lower, -1);
   EXPECT_EQ(upper, 4);
-  clampRangePair(lower, upper, 2, nan);
+  coordsys::clampRangePair(lower, upper, 2, nan);
   EXPECT_EQ(lower, 2);
   EXPECT_EQ(upper, 4);
 
-  clampRangePair(lower, upper, 1, 1.0000000000001);
+  coordsys::clampRangePair(lower, upper, 1, 1.0000000000001);
   EXPECT_EQ(upper, 1 + 1e-9);
 }
 

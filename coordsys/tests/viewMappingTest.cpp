@@ -39,7 +39,7 @@ struct viewFixture {
   coordsys::viewMapping mapping() {
     return coordsys::viewMapping(settings, xAxis, yAxis, size, measurer, {wxFont(), wxFont(wxFontInfo(16))});
   }
-  viewTransform transform() { return mapping().transform(); }
+  coordsys::viewTransform transform() { return mapping().transform(); }
   void update() { mapping().updateView(); }
 
   coordsys::gridSettings settings;
@@ -56,7 +56,7 @@ TEST(ViewMapping, CentredViewIsShownAsStored) {
   EXPECT_EQ(view.xAxis.max, 5);
   EXPECT_EQ(view.yAxis.min, -5);
   EXPECT_EQ(view.yAxis.max, 5);
-  const viewTransform t = view.transform();
+  const coordsys::viewTransform t = view.transform();
   EXPECT_EQ(t.toPixelX(0), 200);
   EXPECT_EQ(t.toPixelY(5), 0);
   EXPECT_EQ(t.toPixelY(-5), 400);
@@ -145,7 +145,7 @@ TEST(ViewMapping, EqualScalingWidensOneDirection) {
   EXPECT_EQ(tall.xAxis.min, -5);
   EXPECT_DOUBLE_EQ(tall.yAxis.min, -10);
   EXPECT_DOUBLE_EQ(tall.yAxis.max, 10);
-  const viewTransform t = tall.transform();
+  const coordsys::viewTransform t = tall.transform();
   EXPECT_DOUBLE_EQ(t.toWorldLengthX(100), t.toWorldLengthY(100));
 }
 
@@ -155,7 +155,7 @@ TEST(ViewMapping, TrigScaleCountsInPi) {
   view.update();
   EXPECT_EQ(view.xAxis.min, -1);
   EXPECT_EQ(view.xAxis.max, 1);
-  const viewTransform t = view.transform();
+  const coordsys::viewTransform t = view.transform();
   EXPECT_EQ(t.toPixelX(std::numbers::pi), 400);
   EXPECT_EQ(t.toPixelX(-std::numbers::pi), 0);
   view.mapping().getXTickLabelExtent();
@@ -167,7 +167,7 @@ TEST(ViewMapping, TrigScaleCountsInPi) {
 
 TEST(ViewTransform, ConversionsBothWays) {
   coordAxis x(-5, 5), y(-5, 5);
-  const viewTransform t(x, y, false, false, {400, 400});
+  const coordsys::viewTransform t(x, y, false, false, {400, 400});
   struct Case {
     double world;
     int pixel;
@@ -190,14 +190,14 @@ TEST(ViewTransform, ConversionsBothWays) {
 
 TEST(ViewTransform, HalfPixelsRoundToEven) {
   coordAxis x(0, 10), y(0, 10);
-  const viewTransform t(x, y, false, false, {10, 10});
+  const coordsys::viewTransform t(x, y, false, false, {10, 10});
   EXPECT_EQ(t.toPixelX(2.5), 2);
   EXPECT_EQ(t.toPixelX(3.5), 4);
 }
 
 TEST(ViewTransform, InViewMeansOnAPixelOfTheDrawingArea) {
   coordAxis x(0, 10), y(0, 10);
-  const viewTransform t(x, y, false, false, {100, 50});
+  const coordsys::viewTransform t(x, y, false, false, {100, 50});
   EXPECT_TRUE(t.isInView(0, 10));
   EXPECT_FALSE(t.isInView(10, 5)) << "pixel x = width lies outside";
   EXPECT_FALSE(t.isInView(5, 0)) << "pixel y = height lies outside";
@@ -226,7 +226,7 @@ TEST(ViewMapping, AxesOutOfViewMoveToTheEdge) {
     int left, right, top, bottom;
     view.mapping().getMarginPixels(left, right, top, bottom);
     const wxPoint p = view.mapping().getAxisCrossingPixel();
-    const viewTransform t = view.transform();
+    const coordsys::viewTransform t = view.transform();
     EXPECT_EQ(p.x, c.movedX ? left : t.toPixelX(0)) << c.what;
     EXPECT_EQ(p.y, c.movedY ? 300 - bottom : t.toPixelY(0)) << c.what;
   }
@@ -267,7 +267,7 @@ TEST(ViewMapping, EmptyDrawingAreaShowsTheStoredRange) {
     EXPECT_EQ(view.xAxis.max, 3);
     EXPECT_EQ(view.yAxis.min, -4);
     EXPECT_EQ(view.yAxis.max, 6);
-    const viewTransform t = view.transform();
+    const coordsys::viewTransform t = view.transform();
     EXPECT_TRUE(std::isfinite(t.toWorldX(10)));
     EXPECT_TRUE(std::isfinite(t.toWorldLengthY(10)));
   }

@@ -38,7 +38,8 @@ int fakeFigureView::addMarkedPoint(markedPoint& point) {
 
 bool fakeFigureView::readGridProperties(std::string_view text) {
   ++gridReads;
-  return readGridPropertiesText(text, [this](const gridProperty& p) { gridProperties.push_back(p); });
+  return coordsys::readGridPropertiesText(text,
+                                          [this](const coordsys::gridProperty& p) { gridProperties.push_back(p); });
 }
 
 wxSize fixedTextExtent(const wxString& text) {

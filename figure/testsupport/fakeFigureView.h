@@ -56,7 +56,7 @@ class fakeFigureView : public geom::figureView {
   int viewUpdates = 0;
   std::vector<markedPoint> markedPoints;
   int markClears = 0;
-  std::vector<gridProperty> gridProperties;
+  std::vector<coordsys::gridProperty> gridProperties;
   int gridReads = 0;
   int refreshes = 0;
 };
