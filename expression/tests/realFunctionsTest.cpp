@@ -89,13 +89,18 @@ TEST(RealFunctions, EdgeValues) {
 }  // namespace
 
 // coth takes each exponential once; the quotient is the one written with
-// four calls, to the bit.
+// four calls, to the bit. Only a NaN's sign is left to the compiler: which
+// operand of a sum of two NaNs comes first is its choice.
 TEST(RealFunctions, CothAsTheQuotientOfItsExponentials) {
   const double values[] = {-800, -20, -1, -1e-300, -0.0, 0.0, std::numeric_limits<double>::denorm_min(),
                            1e-8, 0.5, 1, 19.5, 355, 710, 800, inf, -inf, NaN};
   for (double x : values) {
     const double written = (std::exp(x) + std::exp(-x)) / (std::exp(x) - std::exp(-x));
     const double actual = realCoth(x);
-    EXPECT_EQ(std::memcmp(&actual, &written, sizeof actual), 0) << x << ": " << actual << " " << written;
+    if (std::isnan(written)) {
+      EXPECT_TRUE(std::isnan(actual)) << x << ": " << actual;
+    } else {
+      EXPECT_EQ(std::memcmp(&actual, &written, sizeof actual), 0) << x << ": " << actual << " " << written;
+    }
   }
 }
