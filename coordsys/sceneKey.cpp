@@ -40,10 +40,13 @@ bool sceneKey::keptMarksMatch(const std::vector<markedPoint>& points) const {
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const markStamp& kept = marks[i];
     const markedPoint& point = points[i];
-    const bool sameFields = (kept.xBits == std::bit_cast<std::uint64_t>(point.x)) &
-                            (kept.yBits == std::bit_cast<std::uint64_t>(point.y)) & (kept.style == point.style) &
-                            (kept.size == point.size) & (kept.visible == point.visible);
-    if (!sameFields) return false;
+    // Differing bits gathered with | rather than && so the loop has no branch per field.
+    const std::uint64_t differences = (kept.xBits ^ std::bit_cast<std::uint64_t>(point.x)) |
+                                      (kept.yBits ^ std::bit_cast<std::uint64_t>(point.y)) |
+                                      static_cast<std::uint32_t>(kept.style ^ point.style) |
+                                      static_cast<std::uint32_t>(kept.size ^ point.size) |
+                                      static_cast<std::uint64_t>(kept.visible != point.visible);
+    if (differences != 0) return false;
     if (kept.colourData != point.colour.GetRefData() && colours[i] != point.colour) return false;
   }
   return true;
