@@ -1,37 +1,13 @@
 // The tools that find a point and mark it, as the window shows them: the
 // marker on the graph, the result line, the fields and the error box.
 
+#include "curvix/tests/foundMarker.h"
 #include "curvix/tests/toolWindowFixture.h"
 
 namespace {
 
-struct Found {
-  double x;
-  double y;
-  const char* label;
-};
-
 class PointTools : public ToolWindow {
  protected:
-  // The one marker made since `before` markers were there.
-  void expectMarker(std::size_t before, const Found& found, int owner) {
-    ASSERT_EQ(markers().size(), before + 1);
-    const markedPoint& marker = markers().back();
-    EXPECT_NEAR(marker.x, found.x, 1e-6);
-    EXPECT_NEAR(marker.y, found.y, 1e-6);
-    if (found.x == 0) {
-      EXPECT_EQ(marker.x, 0);
-    }
-    if (found.y == 0) {
-      EXPECT_EQ(marker.y, 0);
-    }
-    EXPECT_EQ(marker.label, found.label);
-    EXPECT_EQ(marker.ownerDataSetId, owner);
-    EXPECT_EQ(marker.style, 2);
-    EXPECT_EQ(marker.size, 4);
-    EXPECT_EQ(marker.colour, markedPoint().colour) << "the library's own";
-  }
-
   int dataSetOf(const wxString& label) { return frame->recordOfRow(frame->findRow(label))->dataSetId; }
 };
 
@@ -42,7 +18,7 @@ TEST_F(PointTools, AClickMarksThePointOrSaysWhyNot) {
   clickGraph(curvix::XInterceptTool, 1.9, 3);
   EXPECT_EQ(frame->xInterceptResult->GetLabel(), "x-intercept at x = 2");
   EXPECT_TRUE(messages.messages().empty());
-  expectMarker(0, Found{2, 0, "x-intercept"}, dataSetOf("y = x^2 - 4"));
+  expectMarker(markers(), 0, Found{2, 0, "x-intercept"}, dataSetOf("y = x^2 - 4"));
   plot("y = 2x + 1");
   clickGraph(curvix::OptimumTool, 1, 3);
   EXPECT_EQ(frame->optimumResult->GetLabel(), "Optimum at [x, y]");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include "curvix/tests/foundMarker.h"
 #include "curvix/tests/sessionFixture.h"
 
 namespace {
@@ -21,12 +22,6 @@ using curvix::ResultLine;
 namespace step = curvix::step;
 
 enum class Tool { solver, xIntercept, yIntercept, intersection, optimum };
-
-struct Found {
-  double x;
-  double y;
-  const char *label;
-};
 
 class PointTools : public Session {
  protected:
@@ -62,24 +57,6 @@ class PointTools : public Session {
     EXPECT_TRUE(messages[0].ownedByWindow);
   }
 
-  // The one marker made since `before` markers were there.
-  void expectMarker(std::size_t before, const Found &found, int owner) {
-    ASSERT_EQ(graph.markers.size(), before + 1);
-    const markedPoint &marker = graph.markers.back();
-    EXPECT_NEAR(marker.x, found.x, 1e-6);
-    EXPECT_NEAR(marker.y, found.y, 1e-6);
-    if (found.x == 0) {
-      EXPECT_EQ(marker.x, 0);
-    }
-    if (found.y == 0) {
-      EXPECT_EQ(marker.y, 0);
-    }
-    EXPECT_EQ(marker.label, found.label);
-    EXPECT_EQ(marker.ownerDataSetId, owner);
-    EXPECT_EQ(marker.style, 2);
-    EXPECT_EQ(marker.size, 4);
-    EXPECT_EQ(marker.colour, markedPoint().colour) << "the library's own";
-  }
 };
 
 // Each case: the functions, the choices' picks, the tool and the point; the
@@ -137,7 +114,7 @@ TEST_F(PointTools, AClickSearchesFromWhereItFalls) {
       EXPECT_TRUE(said(outcome).empty());
       const std::string owner =
           c.tool == Tool::intersection ? session.selectedLabel(ChoiceSlot::intersect1) : c.functions.back();
-      expectMarker(0, *c.found, recordOf(owner)->dataSetId);
+      expectMarker(graph.markers, 0, *c.found, recordOf(owner)->dataSetId);
       EXPECT_EQ(session.pending.curveId, 0) << "a success ends what waited for a trace";
     } else {
       expectFailure(outcome, c.failure);
