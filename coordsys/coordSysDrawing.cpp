@@ -144,8 +144,7 @@ void coordSys::copyScenePicture(wxDC& dc) {
 void coordSys::updateScenePicture(wxRasterOperationMode rasterMode) {
   wxMemoryDC& canvas = scenePicture.dc();
   const bool newBitmap = scenePicture.fitTo(GetSize());
-  const coordsys::gridSettings current = getGridSettings();
-  const coordsys::sceneState state{scenePicture.size(), getDrawSize(), rasterMode, current,
+  const coordsys::sceneState state{scenePicture.size(), getDrawSize(), rasterMode, getGridSettings(),
                                    viewRect{xAxis->min, xAxis->max, yAxis->min, yAxis->max}, dataSets,
                                    markedPoints};
   const coordsys::sceneChange change =
