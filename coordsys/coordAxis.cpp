@@ -45,56 +45,55 @@ bool coordAxis::setRange(double minValue, double maxValue) {
 
 bool coordAxis::setTickUnit(double u) {
   if (!coordsys::isValidTickUnit(u)) return false;
-  settings_->tickUnit = u;
-  settings_->autoScale = false;
+  tickUnit = u;
+  autoScale = false;
   return true;
 }
 
 bool coordAxis::setMinorTickUnit(double u) {
   if (!coordsys::isValidTickUnit(u)) return false;
-  settings_->minorTickUnit = u;
-  settings_->minorAutoScale = false;
+  minorTickUnit = u;
+  minorAutoScale = false;
   return true;
 }
 
 bool coordAxis::setMaxTicks(int n) {
   if (!coordsys::isValidMaxTicks(n)) return false;
-  settings_->maxTicks = n;
+  maxTicks = n;
   return true;
 }
 
 bool coordAxis::setMaxMinorTicks(int n) {
   if (!coordsys::isValidMaxMinorTicks(n)) return false;
-  settings_->maxMinorTicks = n;
+  maxMinorTicks = n;
   return true;
 }
 
 double coordAxis::autoTickUnit(int kind) {
-  coordsys::axisSettings& s = *settings_;
   const double range = max - min;
   // Fields written directly can leave no decade to start from; keep the units.
-  const double ideal = range / s.maxTicks;
+  const double ideal = range / maxTicks;
   if (!std::isfinite(ideal) || !(ideal >= std::numeric_limits<double>::min())) return 0;
   const int e = static_cast<int>(std::floor(std::log10(ideal)));
   const double u0 = e < 0 ? 1 / std::pow(10.0, -e) : std::pow(10.0, e);
   double m = u0;
-  if (s.minorAutoScale) {
-    while (range > 5 * s.maxTicks * m) m = nextUnit(m);
-    s.minorTickUnit = m;
+  if (minorAutoScale) {
+    while (range > 5 * maxTicks * m) m = nextUnit(m);
+    minorTickUnit = m;
     if (kind == 2) return m;
   }
-  if (!s.autoScale) return 0;
+  if (!autoScale) return 0;
   double u = u0;
-  while (range > s.maxTicks * u) u = nextUnit(u);
+  while (range > maxTicks * u) u = nextUnit(u);
   // A major tick must not fall between two minor ones.
-  if (s.minorAutoScale && std::fabs(u - 2.5 * m) < 1e-9) u *= 2;
-  s.tickUnit = u;
+  if (minorAutoScale && std::fabs(u - 2.5 * m) < 1e-9) u *= 2;
+  tickUnit = u;
   return u;
 }
 
 int coordAxis::tickPositions(std::vector<double>& out, int kind) const {
   out.clear();
-  const double u = kind == 1 ? settings_->tickUnit : settings_->minorTickUnit;
+  const double u = kind == 1 ? tickUnit : minorTickUnit;
   if ((max - min) / u > tickCountLimit) return 0;
   if (min <= 0 && 0 <= max) out.push_back(0);
   const double up = min <= 0 ? u : std::floor(min / u + 0.5) * u;

@@ -8,10 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include <wx/string.h>
+
 #include "coordsys/gridSettings.h"
 #include "coordsys/settingLimits.h"
 
 class coordAxis {
+  // Declared first: the settings below are names of its fields.
+  std::unique_ptr<coordsys::axisSettings> own_;
+  coordsys::axisSettings* settings_;
+
  public:
   static constexpr int maxTicksLimit = coordsys::maxTicksLimit;
   // A fixed unit tiny against the range would list more ticks than any
@@ -27,9 +33,6 @@ class coordAxis {
   coordAxis(const coordAxis&) = delete;
   coordAxis& operator=(const coordAxis&) = delete;
 
-  coordsys::axisSettings& settings() { return *settings_; }
-  const coordsys::axisSettings& settings() const { return *settings_; }
-
   // Refuses anything but finite min < max; recomputes the automatic units.
   bool setRange(double minValue, double maxValue);
   bool setMin(double v) { return setRange(v, max); }
@@ -43,10 +46,10 @@ class coordAxis {
     minValue = min;
     maxValue = max;
   }
-  double getTickUnit() const { return settings_->tickUnit; }
-  double getMinorTickUnit() const { return settings_->minorTickUnit; }
-  int getMaxTicks() const { return settings_->maxTicks; }
-  int getMaxMinorTicks() const { return settings_->maxMinorTicks; }
+  double getTickUnit() const { return tickUnit; }
+  double getMinorTickUnit() const { return minorTickUnit; }
+  int getMaxTicks() const { return maxTicks; }
+  int getMaxMinorTicks() const { return maxMinorTicks; }
 
   // kind 2 minor, 1 major; stores and returns the unit computed last, or 0
   // when the major unit is fixed.
@@ -55,11 +58,22 @@ class coordAxis {
   // 0 first when in range, then upwards, then downwards.
   int tickPositions(std::vector<double>& out, int kind) const;
 
+  // The settings of the axis, which the window and its properties read and
+  // write directly. autoScale is switched by writing it; it takes effect at
+  // the next setRange.
+  bool& autoScale = settings_->autoScale;
+  bool& minorAutoScale = settings_->minorAutoScale;
+  wxString& label = settings_->label;  // the caption
+  bool& showTicks = settings_->showTicks;
+  bool& showMinorTicks = settings_->showMinorTicks;
+  bool& showTickLabels = settings_->showTickLabels;
+  bool& visible = settings_->visible;  // the axis line
   // The visible range.
   double min = -1;
   double max = 1;
-
- private:
-  std::unique_ptr<coordsys::axisSettings> own_;
-  coordsys::axisSettings* settings_;
+  int& maxTicks = settings_->maxTicks;
+  int& maxMinorTicks = settings_->maxMinorTicks;
+  // The units in force: fixed, or computed at the last setRange.
+  double& tickUnit = settings_->tickUnit;
+  double& minorTickUnit = settings_->minorTickUnit;
 };

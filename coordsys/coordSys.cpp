@@ -40,9 +40,9 @@ double coordSys::getVisibleXmax() const { return xAxis->max * coordsys::trigScal
 double coordSys::getVisibleYmin() const { return yAxis->min * coordsys::trigScaleFactor(yTrigScale); }
 double coordSys::getVisibleYmax() const { return yAxis->max * coordsys::trigScaleFactor(yTrigScale); }
 
-void coordSys::setAxesStyle(int style) { grid_.axesStyle = style & 3; }
+void coordSys::setAxesStyle(int style) { grid_.setAxesStyle(style); }
 
-int coordSys::getAxesStyle() const { return grid_.axesStyle; }
+int coordSys::getAxesStyle() const { return grid_.axesStyle(); }
 
 bool coordSys::setFontSize(int size) {
   if (!coordsys::isValidFontSize(size)) return false;
@@ -85,8 +85,7 @@ bool coordSys::setYAxisLabelPosition(int flags) { return storePosition(coordsys:
 namespace {
 
 void setCustomLabels(coordsys::axisSettings& axis, const std::vector<wxString>& labels) {
-  axis.customTickLabels.clear();
-  for (const wxString& text : labels) axis.customTickLabels.push_back(text.utf8_string());
+  axis.customTickLabels = labels;
   axis.customTickLabelsOn = true;
 }
 

@@ -64,9 +64,8 @@ class coordSys : public wxWindow {
 
   void setAxesStyle(int style);
   int getAxesStyle() const;
-  // The captions are held as UTF-8.
-  void setAxisLabel(coordsys::axisSide side, const wxString& text) { grid_.axis(side).label = text.utf8_string(); }
-  wxString getAxisLabel(coordsys::axisSide side) const { return wxString::FromUTF8(grid_.axis(side).label); }
+  void setAxisLabel(coordsys::axisSide side, const wxString& text) { grid_.axis(side).label = text; }
+  wxString getAxisLabel(coordsys::axisSide side) const { return grid_.axis(side).label; }
   void setXAxisLabel(const wxString& text) { setAxisLabel(coordsys::axisSide::x, text); }
   void setYAxisLabel(const wxString& text) { setAxisLabel(coordsys::axisSide::y, text); }
   wxString getXAxisLabel() const { return getAxisLabel(coordsys::axisSide::x); }
@@ -247,8 +246,9 @@ class coordSys : public wxWindow {
   void sendPropertiesChangedEvent();
   void sendZoomEvent(const viewRect& view);
 
-  // Settings that other code writes directly, by their names in the
-  // settings record.
+  // The settings by their names in the settings record, which other code
+  // reads and writes directly. Writing one only stores it, as its setter
+  // would without the check: updateView and a repaint show it.
   int& drawingTime = grid_.drawingTime;
   int& gridStyle = grid_.gridStyle;  // a coordsys::gridKind code
   bool& equalScaling = grid_.equalScaling;
@@ -261,11 +261,26 @@ class coordSys : public wxWindow {
   wxRasterOperationMode logicalFunction = wxAND;
   plotPoint& axisIntersection = grid_.axisIntersection;  // axis units
   bool doubleBuffered = true;
-
- protected:
-  // The visible ranges and tick units of the two axes.
+  // The visible ranges and tick units of the two axes, over their settings.
   std::unique_ptr<coordAxis> xAxis = std::make_unique<coordAxis>(grid_.x);
   std::unique_ptr<coordAxis> yAxis = std::make_unique<coordAxis>(grid_.y);
+  // The stored view range, in axis units.
+  double& xmin = grid_.x.min;
+  double& xmax = grid_.x.max;
+  double& ymin = grid_.y.min;
+  double& ymax = grid_.y.max;
+  int& fontSize = grid_.fontSize;
+  // coordsys::placeFlag sums.
+  int& xTickLabelPosition = grid_.x.tickLabelPosition;
+  int& yTickLabelPosition = grid_.y.tickLabelPosition;
+  int& xAxisLabelPosition = grid_.x.labelPosition;
+  int& yAxisLabelPosition = grid_.y.labelPosition;
+  bool& customXTickLabelsOn = grid_.x.customTickLabelsOn;
+  bool& customYTickLabelsOn = grid_.y.customTickLabelsOn;
+  std::vector<wxString>& customXTickLabels = grid_.x.customTickLabels;
+  std::vector<wxString>& customYTickLabels = grid_.y.customTickLabels;
+
+ protected:
   // Positions, not iterators: the runs may be refilled while a trace runs.
   std::size_t traceRun = 0;
   std::size_t tracePoint = 0;

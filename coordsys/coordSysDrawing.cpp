@@ -78,18 +78,18 @@ void drawTriangle(wxDC& dc, wxPoint tip, wxPoint base1, wxPoint base2) {
 // numeric labels leave out the tick where the other axis crosses.
 class tickLabelSource {
  public:
-  tickLabelSource(const std::vector<std::string>* customLabels_, double crossing_, bool otherAxisVisible_,
+  tickLabelSource(const std::vector<wxString>* customLabels_, double crossing_, bool otherAxisVisible_,
                   bool trigScale_)
       : customLabels(customLabels_), crossing(crossing_), otherAxisVisible(otherAxisVisible_), trigScale(trigScale_) {}
 
   std::optional<wxString> next(double value) {
     if (!customLabels) return numericTickLabel(value, crossing, otherAxisVisible, trigScale);
     if (nextCustom >= customLabels->size()) return std::nullopt;
-    return wxString::FromUTF8((*customLabels)[nextCustom++]);
+    return (*customLabels)[nextCustom++];
   }
 
  private:
-  const std::vector<std::string>* customLabels;
+  const std::vector<wxString>* customLabels;
   std::size_t nextCustom = 0;
   double crossing;
   bool otherAxisVisible;
@@ -249,7 +249,7 @@ void coordSys::drawAxes(wxDC& dc) {
   const coordsys::viewTransform view = transform();
   const wxPoint crossing = mappingOn(dc)->getAxisCrossingPixel();
   for (const coordsys::axisSide side : {coordsys::axisSide::x, coordsys::axisSide::y}) {
-    if (grid_.axisVisible(side)) drawAxis(dc, side, view, crossing, tickFont, labelFont);
+    if (grid_.axis(side).visible) drawAxis(dc, side, view, crossing, tickFont, labelFont);
   }
 
   if (getAxesStyle() == 3 && view.isInView(0, 0) && axisIntersection.x == 0 && axisIntersection.y == 0) {
@@ -286,7 +286,7 @@ void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const coordsys::viewT
   const plotPoint& crossingValue = grid_.axisIntersection;
   const coordsys::axisSide other = isX ? coordsys::axisSide::y : coordsys::axisSide::x;
   tickLabelSource labels(settings.customTickLabelsOn ? &settings.customTickLabels : nullptr,
-                         isX ? crossingValue.x : crossingValue.y, grid_.axisVisible(other), settings.trigScale);
+                         isX ? crossingValue.x : crossingValue.y, grid_.axis(other).visible, settings.trigScale);
   for (double t : ticks) {
     const int p = alongPixel(t);
     if (p < 0 || p > extent) continue;
@@ -305,7 +305,7 @@ void coordSys::drawAxis(wxDC& dc, coordsys::axisSide side, const coordsys::viewT
   }
 
   dc.SetFont(labelFont);
-  const wxString caption = wxString::FromUTF8(settings.label);
+  const wxString& caption = settings.label;
   const wxSize size = textExtent(dc, caption);
   wxSize tickLabels(0, 0);
   if (coordsys::captionBesideTickLabels(settings, layout)) {

@@ -145,8 +145,7 @@ const cp::propertyRow cp::propertyRows[] = {
      "yTickUnit"},
     {"yTickLabelPosition", pc::choice, "tick label pos:", &cp::yTickLabelPosChoice, &cp::yTickLabelPosLabel,
      &yTickLabelPlaces},
-    // Without a colon, unlike the x axis's.
-    {"yAxisLabel", pc::textField, "axis label", &cp::yAxisLabelText, &cp::yAxisLabelLabel},
+    {"yAxisLabel", pc::textField, "axis label:", &cp::yAxisLabelText, &cp::yAxisLabelLabel},
     {"yAxisLabelPosition", pc::choice, "label pos:", &cp::yLabelPosChoice, &cp::yLabelPosLabel,
      &yCaptionPlaces},
     {"yTrigScale", pc::checkBox, "trig scale", &cp::yTrigScaleCheck},
@@ -423,7 +422,7 @@ void coordSysProperties::showRow(const propertyRow& row, const coordsys::gridSet
       field()->SetValue(doubleText(settingOf<double>(s, row.key)));
       return;
     case propertyControl::textField:
-      field()->SetValue(wxString::FromUTF8(settingOf<std::string>(s, row.key)));
+      field()->SetValue(settingOf<wxString>(s, row.key));
       return;
     case propertyControl::tickField:
       showTickCount(ticksOf(row.side), settingOf<int>(s, row.key));
@@ -434,7 +433,7 @@ void coordSysProperties::showRow(const propertyRow& row, const coordsys::gridSet
       return;
     case propertyControl::choice:
       (this->*std::get<wxChoice* coordSysProperties::*>(row.control))
-          ->SetSelection(row.items->itemOf(settingOf<int>(s, row.key)));
+          ->SetSelection(row.items->itemOf(coordsys::integerSetting(s, keyRow(row.key))));
       return;
   }
 }
@@ -446,7 +445,7 @@ void coordSysProperties::applyRow(const propertyRow& row, coordsys::gridSettings
       update.set(row.key, leadingDouble(fieldText(field())));
       return;
     case propertyControl::textField:
-      update.setText(row.key, fieldText(field()));
+      update.setText(row.key, field()->GetValue());
       return;
     case propertyControl::tickField: {
       const tickField ticks = ticksOf(row.side);

@@ -1,5 +1,6 @@
 #include "coordsys/gridPropertiesWriter.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,33 @@ std::string xmlHoldable(std::string_view text) {
   return kept;
 }
 
+// The characters of `text` as UTF-8, leaving out values that are no
+// character at all (surrogates, beyond U+10FFFF), which no encoding holds.
+std::string utf8Of(const wxString& text) {
+  std::string out;
+  out.reserve(text.length());
+  for (const wxUniChar c : text) {
+    const auto v = static_cast<std::uint32_t>(c.GetValue());
+    if (v < 0x80) {
+      out += static_cast<char>(v);
+    } else if (v < 0x800) {
+      out += static_cast<char>(0xC0 | (v >> 6));
+      out += static_cast<char>(0x80 | (v & 0x3F));
+    } else if (v < 0x10000) {
+      if (v >= 0xD800 && v <= 0xDFFF) continue;
+      out += static_cast<char>(0xE0 | (v >> 12));
+      out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (v & 0x3F));
+    } else if (v <= 0x10FFFF) {
+      out += static_cast<char>(0xF0 | (v >> 18));
+      out += static_cast<char>(0x80 | ((v >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (v & 0x3F));
+    }
+  }
+  return out;
+}
+
 // At most the reader's limit, without cutting a UTF-8 sequence in two.
 std::string_view withinTextLimit(std::string_view text) {
   if (text.size() <= gridTextLengthLimit) return text;
@@ -58,6 +86,9 @@ std::string_view withinTextLimit(std::string_view text) {
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
   return text.substr(0, end);
 }
+
+// A caption or label as the document holds it: at most the reader's limit.
+std::string documentText(const wxString& text) { return std::string(withinTextLimit(utf8Of(text))); }
 
 class documentWriter {
  public:
@@ -71,7 +102,7 @@ class documentWriter {
     out += ">\n";
   }
 
-  void labels(std::string_view key, bool on, const std::vector<std::string>& entries) {
+  void labels(std::string_view key, bool on, const std::vector<wxString>& entries) {
     line(4, "<", key, ">");
     if (on) {
       if (entries.empty()) label("");
@@ -100,12 +131,13 @@ class documentWriter {
   }
   // A literal "nbsp" stands for the empty entry; an entry that is that word
   // is written with a reference.
-  void label(const std::string& entry) {
+  void label(const wxString& entry) {
+    const std::string held = documentText(entry);
     std::string text = "nbsp";
-    if (entry == "nbsp") {
+    if (held == "nbsp") {
       text = "&#110;bsp";
-    } else if (!entry.empty()) {
-      text = escapeGridText(withinTextLimit(entry));
+    } else if (!held.empty()) {
+      text = escapeGridText(held);
     }
     line(6, "<label>", text, "</label>");
   }
@@ -151,16 +183,15 @@ std::string writeGridText(const gridSettings& s) {
         w.element(key.name, platform::formatShortest(fieldOf<double>(s, key.field)));
         break;
       case gridValueKind::integer:
-        w.element(key.name, std::to_string(fieldOf<int>(s, key.field)));
-        break;
       case gridValueKind::flag:
-        w.element(key.name, fieldOf<bool>(s, key.field) ? "1" : "0");
+      case gridValueKind::axesStyle:
+        w.element(key.name, std::to_string(coordsys::integerSetting(s, key)));
         break;
       case gridValueKind::text:
-        w.element(key.name, escapeGridText(withinTextLimit(fieldOf<std::string>(s, key.field))));
+        w.element(key.name, escapeGridText(documentText(fieldOf<wxString>(s, key.field))));
         break;
       case gridValueKind::labels:
-        w.labels(key.name, fieldOf<bool>(s, key.partner), fieldOf<std::vector<std::string>>(s, key.field));
+        w.labels(key.name, fieldOf<bool>(s, key.partner), fieldOf<std::vector<wxString>>(s, key.field));
         break;
       case gridValueKind::intersection:
         w.intersection(key.name, fieldOf<double>(s, key.field), fieldOf<double>(s, key.partner));

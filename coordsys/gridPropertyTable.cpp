@@ -59,7 +59,7 @@ const std::array<gridKey, 41> coordsys::gridPropertyNames{{
     {"yAxisLabel", gridValueKind::text, &onY<&ax::label>},
     {"axisIntersection", gridValueKind::intersection, &intersectionX, gridRule::none, &intersectionY},
     {"gridStyle", gridValueKind::integer, &shared<&gs::gridStyle>},
-    {"axesStyle", gridValueKind::integer, &shared<&gs::axesStyle>, gridRule::axesStyle},
+    {"axesStyle", gridValueKind::axesStyle, &onX<&ax::visible>, gridRule::none, &onY<&ax::visible>},
     {"equalScaling", gridValueKind::flag, &shared<&gs::equalScaling>},
     {"originAlwaysViewable", gridValueKind::flag, &shared<&gs::originAlwaysViewable>},
     {"axesAlwaysViewable", gridValueKind::flag, &shared<&gs::axesAlwaysViewable>},
@@ -96,6 +96,17 @@ viewRect viewOf(const coordsys::gridSettings& s) {
 
 }  // namespace
 
+int integerSetting(const gridSettings& settings, const gridKey& key) {
+  switch (key.kind) {
+    case gridValueKind::flag:
+      return fieldOf<bool>(settings, key.field) ? 1 : 0;
+    case gridValueKind::axesStyle:
+      return (fieldOf<bool>(settings, key.field) ? 1 : 0) | (fieldOf<bool>(settings, key.partner) ? 2 : 0);
+    default:
+      return fieldOf<int>(settings, key.field);
+  }
+}
+
 const gridKey* findGridKey(std::string_view name) {
   const auto row = std::find_if(gridPropertyNames.begin(), gridPropertyNames.end(),
                                 [name](const gridKey& key) { return key.name == name; });
@@ -107,13 +118,16 @@ void gridSettingsUpdate::apply(const gridProperty& property) {
   if (!key) return;
   switch (key->kind) {
     case gridValueKind::text:
-      fieldOf<std::string>(settings_, key->field) = property.text;
+      fieldOf<wxString>(settings_, key->field) = wxString::FromUTF8(property.text);
       return;
-    case gridValueKind::labels:
+    case gridValueKind::labels: {
       // An empty element is what the writer gives for numeric labels.
       fieldOf<bool>(settings_, key->partner) = property.hasLabels;
-      fieldOf<std::vector<std::string>>(settings_, key->field) = property.labels;
+      std::vector<wxString>& labels = fieldOf<std::vector<wxString>>(settings_, key->field);
+      labels.clear();
+      for (const std::string& label : property.labels) labels.push_back(wxString::FromUTF8(label));
       return;
+    }
     case gridValueKind::intersection:
       if (std::isfinite(property.intersectionX) && std::isfinite(property.intersectionY)) {
         fieldOf<double>(settings_, key->field) = property.intersectionX;
@@ -131,9 +145,9 @@ void gridSettingsUpdate::set(std::string_view key, double value) {
   if (const gridKey* row = findGridKey(key)) store(*row, value);
 }
 
-void gridSettingsUpdate::setText(std::string_view key, std::string text) {
+void gridSettingsUpdate::setText(std::string_view key, const wxString& text) {
   const gridKey* row = findGridKey(key);
-  if (row && row->kind == gridValueKind::text) fieldOf<std::string>(settings_, row->field) = std::move(text);
+  if (row && row->kind == gridValueKind::text) fieldOf<wxString>(settings_, row->field) = text;
 }
 
 void gridSettingsUpdate::store(const gridKey& key, double value) {
@@ -146,6 +160,12 @@ void gridSettingsUpdate::store(const gridKey& key, double value) {
       return;
     case gridValueKind::flag:
       fieldOf<bool>(settings_, key.field) = value != 0;
+      return;
+    case gridValueKind::axesStyle:
+      if (toInt(value, n)) {
+        fieldOf<bool>(settings_, key.field) = (n & 1) != 0;
+        fieldOf<bool>(settings_, key.partner) = (n & 2) != 0;
+      }
       return;
     case gridValueKind::defaultZoom:
       // The writer writes 0 for the standard default view.
@@ -193,9 +213,6 @@ void gridSettingsUpdate::storeInteger(const gridKey& key, int value) {
       return;
     case gridRule::fontSize:
       if (isValidFontSize(value)) field = value;
-      return;
-    case gridRule::axesStyle:
-      field = value & 3;
       return;
     case gridRule::xTickLabelPosition:
       return storeIf(xTickLabelPositionFor(value), field);

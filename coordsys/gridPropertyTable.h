@@ -26,6 +26,7 @@ enum class gridValueKind {
   flag,          // 0 or 1; any number but 0 reads as on
   text,          // a caption
   labels,        // label children; none at all switches the list off
+  axesStyle,     // the shown flags of the x and the y axis as bits 0 and 1
   intersection,  // x and y children
   defaultZoom,   // a flag: on makes the view read so far the default view
 };
@@ -39,7 +40,6 @@ enum class gridRule {
   maxTicks,
   maxMinorTicks,
   fixedUnit,  // also switches the partner, the autoscale flag, off
-  axesStyle,  // only the two axis bits count
   xTickLabelPosition,
   yTickLabelPosition,
   captionPosition,
@@ -52,7 +52,7 @@ template <class T>
 using gridFieldAccess = T& (*)(gridSettings&);
 
 using gridField = std::variant<std::monostate, gridFieldAccess<double>, gridFieldAccess<int>, gridFieldAccess<bool>,
-                               gridFieldAccess<std::string>, gridFieldAccess<std::vector<std::string>>>;
+                               gridFieldAccess<wxString>, gridFieldAccess<std::vector<wxString>>>;
 
 // The field `member` of the x or the y axis record, or of the shared rest.
 template <auto member>
@@ -74,7 +74,8 @@ struct gridKey {
   gridField field;
   gridRule rule = gridRule::none;
   // A second field: the other end of a range, the autoscale flag of a fixed
-  // unit, the on flag of a label list, the y of the crossing.
+  // unit, the on flag of a label list, the y of the crossing, the y axis's
+  // shown flag.
   gridField partner = {};
 };
 
@@ -92,6 +93,9 @@ const T& fieldOf(const gridSettings& settings, const gridField& field) {
   return std::get<gridFieldAccess<T>>(field)(const_cast<gridSettings&>(settings));
 }
 
+// The value of an integer, flag or axes-style key, as the document writes it.
+int integerSetting(const gridSettings& settings, const gridKey& key);
+
 // One pass of changes to a settings record, each within what its setting
 // accepts: the properties of one document as they are read, or the fields
 // of a properties window as it applies them.
@@ -104,7 +108,7 @@ class gridSettingsUpdate {
   void apply(const gridProperty& property);
   // The number, count or flag (0 or 1) of a numeric key.
   void set(std::string_view key, double value);
-  void setText(std::string_view key, std::string text);
+  void setText(std::string_view key, const wxString& text);
 
  private:
   void store(const gridKey& key, double value);

@@ -6,8 +6,9 @@
 // the reader, the writer and the properties window go through it too, and
 // the key table (gridPropertyTable.h) gives each field its key.
 
-#include <string>
 #include <vector>
+
+#include <wx/string.h>
 
 #include "coordsys/plotGeometry.h"
 
@@ -39,10 +40,11 @@ struct axisSettings {
   bool showTicks = true;
   bool showMinorTicks = true;
   bool showTickLabels = true;
-  // Texts are UTF-8.
+  // Whether the axis line itself is drawn: the axes style's bit of this axis.
+  bool visible = true;
   bool customTickLabelsOn = false;
-  std::vector<std::string> customTickLabels{};
-  std::string label{};
+  std::vector<wxString> customTickLabels{};
+  wxString label{};
   // Sums of placeFlag codes (labelPositions.h): below the x axis, above and
   // right for a caption.
   int tickLabelPosition = 1;
@@ -58,7 +60,6 @@ struct gridSettings {
   plotPoint axisIntersection{0, 0};
   // A gridKind code; a file may give any other number, which draws no grid.
   int gridStyle = code(gridKind::rectangular);
-  int axesStyle = 3;  // bit 0 the x axis, bit 1 the y axis
   bool equalScaling = false;
   bool originAlwaysViewable = false;
   bool axesAlwaysViewable = true;
@@ -70,7 +71,12 @@ struct gridSettings {
 
   axisSettings& axis(axisSide side) { return side == axisSide::x ? x : y; }
   const axisSettings& axis(axisSide side) const { return side == axisSide::x ? x : y; }
-  bool axisVisible(axisSide side) const { return (axesStyle & (side == axisSide::x ? 1 : 2)) != 0; }
+  // Bit 0 the x axis, bit 1 the y axis; other bits are ignored.
+  int axesStyle() const { return (x.visible ? 1 : 0) | (y.visible ? 2 : 0); }
+  void setAxesStyle(int style) {
+    x.visible = (style & 1) != 0;
+    y.visible = (style & 2) != 0;
+  }
 
   friend bool operator==(const gridSettings&, const gridSettings&) = default;
 };

@@ -187,11 +187,11 @@ wxPoint viewMapping::getAxisCrossingPixel() const {
 }
 
 wxSize viewMapping::getYTickLabelExtent() const {
-  return tickLabelExtent(yAxis, settings.y, settings.axisVisible(coordsys::axisSide::x));
+  return tickLabelExtent(yAxis, settings.y, settings.x.visible);
 }
 
 wxSize viewMapping::getXTickLabelExtent() const {
-  return tickLabelExtent(xAxis, settings.x, settings.axisVisible(coordsys::axisSide::y));
+  return tickLabelExtent(xAxis, settings.x, settings.y.visible);
 }
 
 wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const axisSettings& axisSettings,
@@ -203,7 +203,7 @@ wxSize viewMapping::tickLabelExtent(const coordAxis& axis, const axisSettings& a
     widest.y = std::max(widest.y, size.y);
   };
   if (axisSettings.customTickLabelsOn) {
-    for (const std::string& text : axisSettings.customTickLabels) measure(wxString::FromUTF8(text));
+    for (const wxString& text : axisSettings.customTickLabels) measure(text);
     return widest;
   }
   std::vector<double> ticks;

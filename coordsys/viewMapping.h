@@ -49,8 +49,8 @@ class viewMapping {
 
   wxSize getYTickLabelExtent() const;
   wxSize getXTickLabelExtent() const;
-  wxSize getYAxisLabelExtent() const { return measurer.textExtent(wxString::FromUTF8(settings.y.label), fonts.caption); }
-  wxSize getXAxisLabelExtent() const { return measurer.textExtent(wxString::FromUTF8(settings.x.label), fonts.caption); }
+  wxSize getYAxisLabelExtent() const { return measurer.textExtent(settings.y.label, fonts.caption); }
+  wxSize getXAxisLabelExtent() const { return measurer.textExtent(settings.x.label, fonts.caption); }
 
   viewTransform transform() const {
     return {xAxis, yAxis, settings.x.trigScale, settings.y.trigScale, drawSize};

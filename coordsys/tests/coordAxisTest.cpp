@@ -29,15 +29,15 @@ void expectTicks(const std::vector<double>& actual, const std::vector<double>& e
 
 TEST(CoordAxis, DefaultAxis) {
   coordAxis axis;
-  const coordsys::axisSettings& s = axis.settings();
-  EXPECT_TRUE(s.autoScale && s.minorAutoScale && s.showTicks && s.showMinorTicks && s.showTickLabels);
-  EXPECT_TRUE(axis.settings().label.empty());
-  EXPECT_EQ(axis.settings().maxTicks, 10);
-  EXPECT_EQ(axis.settings().maxMinorTicks, 50);
+  EXPECT_TRUE(axis.autoScale && axis.minorAutoScale && axis.showTicks && axis.showMinorTicks && axis.showTickLabels &&
+              axis.visible);
+  EXPECT_TRUE(axis.label.IsEmpty());
+  EXPECT_EQ(axis.maxTicks, 10);
+  EXPECT_EQ(axis.maxMinorTicks, 50);
   EXPECT_EQ(axis.min, -1);
   EXPECT_EQ(axis.max, 1);
-  EXPECT_DOUBLE_EQ(axis.settings().tickUnit, 0.2);
-  EXPECT_DOUBLE_EQ(axis.settings().minorTickUnit, 0.1);
+  EXPECT_DOUBLE_EQ(axis.tickUnit, 0.2);
+  EXPECT_DOUBLE_EQ(axis.minorTickUnit, 0.1);
   std::vector<double> ticks;
   EXPECT_EQ(axis.tickPositions(ticks, 1), 11);
   expectTicks(ticks, {0, 0.2, 0.4, 0.6, 0.8, 1, -0.2, -0.4, -0.6, -0.8, -1}, "default");
@@ -93,9 +93,9 @@ TEST(CoordAxis, RefusalsChangeNothing) {
   const auto unchanged = [&](const char* what) {
     EXPECT_EQ(axis.min, -5) << what;
     EXPECT_EQ(axis.max, 5) << what;
-    EXPECT_EQ(axis.settings().tickUnit, 1) << what;
-    EXPECT_TRUE(axis.settings().autoScale) << what;
-    EXPECT_EQ(axis.settings().maxTicks, 10) << what;
+    EXPECT_EQ(axis.tickUnit, 1) << what;
+    EXPECT_TRUE(axis.autoScale) << what;
+    EXPECT_EQ(axis.maxTicks, 10) << what;
   };
   EXPECT_FALSE(axis.setRange(3, 3));
   unchanged("equal ends");
@@ -128,7 +128,7 @@ TEST(CoordAxis, FieldsWrittenDirectlyNeverBreakTheUnits) {
   axis.max = axis.min;
   EXPECT_EQ(axis.autoTickUnit(1), 0);
   axis.max = 5;
-  axis.settings().maxTicks = 0;
+  axis.maxTicks = 0;
   EXPECT_EQ(axis.autoTickUnit(2), 0);
   EXPECT_EQ(axis.getTickUnit(), 1);
   EXPECT_EQ(axis.getMinorTickUnit(), 1);
@@ -144,7 +144,7 @@ TEST(CoordAxis, ConstructorFallsBackToMinusOneToOne) {
 TEST(CoordAxis, FixedUnitSurvivesRangeChangesWhileMinorFollows) {
   coordAxis axis;
   ASSERT_TRUE(axis.setTickUnit(0.3));
-  EXPECT_FALSE(axis.settings().autoScale);
+  EXPECT_FALSE(axis.autoScale);
   ASSERT_TRUE(axis.setRange(0, 100));
   EXPECT_EQ(axis.getTickUnit(), 0.3);
   EXPECT_EQ(axis.getMinorTickUnit(), 10);

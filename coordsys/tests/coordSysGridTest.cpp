@@ -31,9 +31,9 @@ void changeEverything(coordSysProbe& v) {
   v.setYTickUnit(0.125);
   v.xAxis->setMaxMinorTicks(9);
   v.yAxis->setMinorTickUnit(1.0 / 3);
-  v.xAxis->settings().showTicks = false;
-  v.yAxis->settings().showMinorTicks = false;
-  v.xAxis->settings().showTickLabels = false;
+  v.xAxis->showTicks = false;
+  v.yAxis->showMinorTicks = false;
+  v.xAxis->showTickLabels = false;
   v.setCustomYTickLabels({"one", "", "a & <b>", " spaced ", "a label well over twenty characters long"});
   v.setXAxisLabel(wxString::FromUTF8(" t \xcf\x80 & \"q\" "));
   v.setYAxisLabel("]]>");

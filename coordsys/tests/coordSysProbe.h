@@ -39,11 +39,7 @@ class coordSysProbe : public coordSys {
   using coordSys::zoomBoxSize;
   using coordSys::zoomBoxStart;
   using coordSys::zoomHistory;
-  using coordSys::xAxis;
-  using coordSys::yAxis;
   using coordSys::zoomBoxDC;
-
-  const std::vector<std::string>& customXTickLabels = grid_.x.customTickLabels;
 
   int holdDataSet(dataSet set) {
     set.id = ++lastDataSetId;

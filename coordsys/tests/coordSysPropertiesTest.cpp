@@ -2,6 +2,8 @@
 // and Cancel copy, and the "Error" messages, with clicks sent as the command
 // events the buttons send.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -105,6 +107,9 @@ TEST(CoordSysPropertiesWindow, ShowsTheDefaults) {
   const char* fieldTexts[] = {"-5", "5", "10", "x", "-5", "5", "10", "y"};
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(c.fields[i]->GetValue(), fieldTexts[i]) << i;
   EXPECT_EQ(c.xTicksCaption()->GetLabel(), "max ticks:");
+  const auto captionFields = std::count_if(c.texts.begin(), c.texts.end(),
+                                           [](const wxStaticText* text) { return text->GetLabel() == "axis label:"; });
+  EXPECT_EQ(captionFields, 2) << "one in each axis's section";
   const char* choiceTexts[] = {"below axis", "above right", "left of axis", "top right", "rectangular grid", "both axes"};
   for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(c.choices[i]->GetStringSelection(), choiceTexts[i]) << i;
   const bool checked[] = {true, false, true, false, false, false, true};

@@ -121,7 +121,8 @@ TEST(CoordSysWindow, DrawSizeAxesAndCustomLabels) {
   EXPECT_EQ(v.getAxesStyle(), 0);
   v.setAxesStyle(6);
   EXPECT_EQ(v.getAxesStyle(), 2);
-  EXPECT_FALSE(v.getGridSettings().axisVisible(coordsys::axisSide::x));
+  EXPECT_FALSE(v.xAxis->visible);
+  EXPECT_TRUE(v.yAxis->visible);
 
   v.setCustomXTickLabels({});
   EXPECT_TRUE(v.customXTickLabels.empty());
@@ -132,6 +133,46 @@ TEST(CoordSysWindow, DrawSizeAxesAndCustomLabels) {
 
   v.setXAxisLabel("time");
   EXPECT_EQ(v.getXAxisLabel(), "time");
+}
+
+// The public fields are the window's settings themselves: what a caller
+// writes through them, the getters, the drawing and the settings text see.
+TEST(CoordSysWindow, PublicFieldsAreTheSettings) {
+  probeFrame f;
+  coordSys& v = *f.view;
+  v.xAxis->label = "time";
+  v.yAxis->visible = false;
+  v.xAxis->autoScale = false;
+  v.yAxis->maxTicks = 4;
+  v.xmin = -2;
+  v.ymax = 7;
+  v.fontSize = 20;
+  v.xTickLabelPosition = 2;
+  v.yAxisLabelPosition = 5;
+  v.customYTickLabelsOn = true;
+  v.customYTickLabels.push_back(wxString("one"));
+
+  EXPECT_EQ(v.getXAxisLabel(), "time");
+  EXPECT_EQ(v.getAxesStyle(), 1);
+  EXPECT_FALSE(v.getXAutoScale());
+  EXPECT_EQ(v.getYMaxTicks(), 4);
+  EXPECT_EQ(v.getXmin(), -2);
+  EXPECT_EQ(v.getYmax(), 7);
+  EXPECT_EQ(v.getFontSize(), 20);
+  EXPECT_EQ(v.getXTickLabelPosition(), 2);
+  EXPECT_EQ(v.getYAxisLabelPosition(), 5);
+  const wxString written = v.writeGridProperties();
+  for (const char* element : {"<xAxisLabel>time</xAxisLabel>", "<axesStyle>1</axesStyle>", "<xAutoScale>0</xAutoScale>",
+                              "<yMaxTicks>4</yMaxTicks>", "<xmin>-2</xmin>", "<ymax>7</ymax>", "<fontSize>20</fontSize>",
+                              "<label>one</label>"}) {
+    EXPECT_TRUE(written.Contains(element)) << element;
+  }
+
+  v.setAxesStyle(2);
+  EXPECT_FALSE(v.xAxis->visible);
+  EXPECT_TRUE(v.yAxis->visible);
+  v.setYAxisLabel("height");
+  EXPECT_EQ(v.yAxis->label, "height");
 }
 
 TEST(CoordSysWindow, VisibleRangeIsInWorldUnits) {

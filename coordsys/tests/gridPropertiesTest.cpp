@@ -2,6 +2,7 @@
 // text, escaping, and what the reader hands over for well-formed, unusual and
 // malformed texts.
 
+#include <cstdint>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -111,21 +112,36 @@ TEST(GridPropertiesWriter, EscapesWhatATextCanHold) {
       {"a \x01", "a&#32;", "a "},
       {std::string(300, 'w'), std::string(300, 'w'), std::string(300, 'w')},
       {"nbsp", "nbsp", "nbsp"},
-      // Bytes no XML document can hold: a lone continuation byte, a
-      // surrogate, U+FFFF, a cut-off sequence.
-      {"a\x80" "b\xed\xa0\x80" "c\xef\xbf\xbf" "d\xe2\x82", "abcd", "abcd"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(coordsys::escapeGridText(c.text), c.written) << c.text;
     coordsys::gridSettings s = windowDefaults();
-    s.x.label = c.text;
+    s.x.label = wxString::FromUTF8(c.text);
     s.x.customTickLabelsOn = true;
-    s.x.customTickLabels = {c.text, "after"};
+    s.x.customTickLabels = {s.x.label, "after"};
     const readResult r = readText(coordsys::writeGridText(s));
     ASSERT_TRUE(r.parsed) << c.text;
     EXPECT_EQ(r.find("xAxisLabel")->text, c.readBack) << c.text;
     EXPECT_EQ(r.find("customXTickLabels")->labels, (std::vector<std::string>{c.readBack, "after"})) << c.text;
   }
+}
+
+TEST(GridPropertiesWriter, LeavesOutWhatNoDocumentCanHold) {
+  // As bytes: a lone continuation byte, a surrogate, U+FFFF, a cut-off sequence.
+  EXPECT_EQ(coordsys::escapeGridText("a\x80" "b\xed\xa0\x80" "c\xef\xbf\xbf" "d\xe2\x82"), "abcd");
+  // As characters of a caption: a surrogate, the two non-characters U+FFFE
+  // and U+FFFF, a control character and a value past U+10FFFF.
+  wxString caption = "a";
+  for (const std::uint32_t value : {0xD800u, 0xFFFEu, 0xFFFFu, 0x1u, 0x110000u}) caption += wxUniChar(value);
+  caption += "b";
+  coordsys::gridSettings s = windowDefaults();
+  s.y.label = caption;
+  s.y.customTickLabelsOn = true;
+  s.y.customTickLabels = {caption};
+  const readResult r = readText(coordsys::writeGridText(s));
+  ASSERT_TRUE(r.parsed);
+  EXPECT_EQ(r.find("yAxisLabel")->text, "ab");
+  EXPECT_EQ(r.find("customYTickLabels")->labels, (std::vector<std::string>{"ab"}));
 }
 
 TEST(GridPropertiesWriter, CustomLabelListsTellOffFromEmpty) {
@@ -305,10 +321,10 @@ TEST(GridPropertiesWriter, NeverWritesWhatTheReaderRefuses) {
   // Two-byte characters: the cut falls inside one of them.
   std::string longCaption;
   for (std::size_t i = 0; i <= coordsys::gridTextLengthLimit / 2; ++i) longCaption += "\xc3\xa9";
-  s.x.label = longCaption;
+  s.x.label = wxString::FromUTF8(longCaption);
   s.x.customTickLabelsOn = true;
   s.x.customTickLabels.assign(coordsys::gridLabelCountLimit + 5, "label");
-  s.x.customTickLabels.front() = longCaption;
+  s.x.customTickLabels.front() = s.x.label;
   const readResult r = readText(coordsys::writeGridText(s));
   ASSERT_TRUE(r.parsed);
   const std::string cut = longCaption.substr(0, coordsys::gridTextLengthLimit);
@@ -324,6 +340,37 @@ TEST(GridPropertiesReader, ExternalEntitiesAreNotLoaded) {
   if (r.parsed) {
     ASSERT_NE(r.find("xAxisLabel"), nullptr);
     EXPECT_EQ(r.find("xAxisLabel")->text, "");
+  }
+}
+
+// A text can be longer than the bytes that gave it: a Latin-1 letter is two
+// bytes of UTF-8, and an internal entity stands for a longer text.
+TEST(GridPropertiesReader, TextsLongerThanTheirSource) {
+  std::string latin1Letters, utf8Letters, wide;
+  for (int i = 0; i < 65; ++i) {
+    latin1Letters += "\xe9\xee";
+    utf8Letters += "\xc3\xa9\xc3\xae";
+  }
+  for (int i = 0; i < 20; ++i) wide += "wide";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string caption;
+  };
+  const Case cases[] = {
+      {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><gridProperties><xAxisLabel>" + latin1Letters +
+                      "</xAxisLabel></gridProperties>",
+       utf8Letters},
+      {"an internal entity",
+       "<!DOCTYPE g [<!ENTITY w \"widewidewidewide\">]><gridProperties><xAxisLabel>&w;&w;&w;&w;&w;</xAxisLabel>"
+       "</gridProperties>",
+       wide},
+  };
+  for (const Case& c : cases) {
+    const readResult r = readText(c.text);
+    ASSERT_TRUE(r.parsed) << c.what;
+    ASSERT_NE(r.find("xAxisLabel"), nullptr) << c.what;
+    EXPECT_EQ(r.find("xAxisLabel")->text, c.caption) << c.what;
   }
 }
 

@@ -248,7 +248,7 @@ TEST(ViewMapping, TickLabelExtents) {
   hidden.mapping().getYTickLabelExtent();
   EXPECT_TRUE(hidden.measurer.measured.count("0"));
   hidden.measurer.measured.clear();
-  hidden.settings.axesStyle = 2;
+  hidden.settings.setAxesStyle(2);
   hidden.mapping().getYTickLabelExtent();
   EXPECT_FALSE(hidden.measurer.measured.count("0"));
   EXPECT_TRUE(hidden.measurer.measured.count("-5"));
