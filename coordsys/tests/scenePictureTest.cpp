@@ -106,6 +106,8 @@ TEST_F(ScenePicture, ShowsWhatAFreshDrawingShowsAfterEveryChange) {
        [](coordSysProbe& v) { v.getDataSet(v.dataSets.front().id)->runs[0][1].y = 4; }},
       {"a data set recoloured through its pointer",
        [](coordSysProbe& v) { v.getDataSet(v.dataSets.front().id)->penColour = purple; }},
+      {"a data set hidden through its pointer",
+       [](coordSysProbe& v) { v.getDataSet(v.dataSets.front().id)->visible = false; }},
       {"a data set added", [](coordSysProbe& v) {
          dataSet set;
          set.type = 1;
@@ -123,6 +125,16 @@ TEST_F(ScenePicture, ShowsWhatAFreshDrawingShowsAfterEveryChange) {
     c.apply(view);
     EXPECT_EQ(differences(fresh(), kept()), "") << c.change;
   }
+}
+
+// What an owner draws on the background is not known to the kept picture, so
+// the owner is asked on every paint.
+TEST_F(ScenePicture, AsksTheBackgroundHandlerOnEveryPaint) {
+  int asked = 0;
+  view.Bind(coordSysDrawBackgroundEvent, [&asked](platform::DrawCommandEvent&) { ++asked; });
+  kept();
+  kept();
+  EXPECT_EQ(asked, 2);
 }
 
 // The picture kept over a long drag: marks come a few at a time between
