@@ -201,9 +201,11 @@ TEST(LibraryDrags, NoSmallMotionThrowsAnotherPointAcross) {
 // Anticlockwise the corners run A, D, C, B. A corner dragged round the circle
 // pushes a neighbour that is in its way along and stops at the one that
 // holds it, so that the quadrilateral keeps its corners in order and its
-// opposite angles add up to 180°, and no corner is thrown across. A and C
-// are dragged up to a few degrees short of each other; the circle is
-// dragged out and in.
+// opposite angles add up to 180°, and no corner is thrown across. A and C,
+// which nothing holds, are dragged up to a few degrees short of each other:
+// dragged on through the other, one of them would leave the arc of B or D
+// empty, and that corner would land on the two. The circle is dragged out
+// and in.
 TEST(LibraryDrags, TheCyclicQuadrilateralKeepsItsCornersInOrder) {
   struct Case {
     int pressed;     // a corner, or the circle pressed at its top
