@@ -1,7 +1,7 @@
 // The figure library that ships with Trevalo: every file is a figure with a
 // title, categories and teaching steps that say something, and together the
 // files use every kind of object, constraint, locus and type that figure
-// files know.
+// files know, but for the few the library leaves out for a reason given below.
 
 #include <algorithm>
 #include <filesystem>
@@ -129,9 +129,15 @@ TEST(TheoremLibrary, TogetherTheFiguresUseEveryKind) {
   const std::vector<std::string> missing =
       kinds.missing({&objectKinds, &pointConstraints, &pointLoci, &lineConstraints, &lineLoci, &lineTypes,
                      &arcConstraints, &arcTypes, &angleConstraints, &angleTypes, &textTypes});
+  // A point held on the major or the minor arc between two points that the
+  // user drags is thrown to the other side when the two come to lie on a
+  // diameter and the arcs swap; the library holds such points on the arc
+  // from one point anticlockwise to the other, and measures the angles at the
+  // centre that go with those arcs anticlockwise, not as the larger one.
+  const std::vector<std::string> leftOut = {"point locus majorarc", "point locus minorarc", "angle type reflex"};
   std::string list;
   for (const std::string& name : missing) list += "\n  " + name;
-  EXPECT_TRUE(missing.empty()) << "no figure of the library uses:" << list;
+  EXPECT_EQ(missing, leftOut) << "no figure of the library uses:" << list;
 }
 
 }  // namespace
