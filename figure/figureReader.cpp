@@ -12,6 +12,7 @@
 #include <wx/log.h>
 
 #include "figure/geom_figure.h"
+#include "figure/parseErrorBox.h"
 #include "platform/asciiText.h"
 #include "platform/boundedFile.h"
 #include "platform/expatParser.h"
@@ -91,7 +92,11 @@ wxString sizeRefusal() {
 void geom_figure::setErrorReporter(figureErrorReporter reporter_) { reporter = std::move(reporter_); }
 
 void geom_figure::reportError(const wxString& message) const {
-  if (reporter) reporter(message);
+  if (reporter) {
+    reporter(message);
+  } else {
+    geom::showParseErrorBox(message);
+  }
 }
 
 bool geom_figure::loadFile(const wxString& path) {

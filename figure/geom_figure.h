@@ -38,8 +38,8 @@ inline constexpr std::size_t figureTextLimit = platform::xmlReadLimits.textBytes
 inline constexpr int figureNestingLimit = platform::xmlReadLimits.nesting;
 inline constexpr std::size_t figureObjectLimit = 1'000'000;
 
-// Receives the text of each reader error ("Parse error at line ..."); the
-// program decides where it goes.
+// Receives the text of each reader error ("Parse error at line ..."), in
+// place of the "Parse Error" box.
 using figureErrorReporter = std::function<void(const wxString& message)>;
 
 class geom_figure final : public geom::objectContext, private geom::figureBuilder {
@@ -144,7 +144,8 @@ class geom_figure final : public geom::objectContext, private geom::figureBuilde
   void startElement(const std::string& name, const std::vector<xmlAttribute>& attributes);
   void endElement(const std::string& name);
   void characterData(const wxString& text);
-  // Replaces where reader errors go; without a reporter they go nowhere.
+  // Sends reader errors to the reporter instead of the "Parse Error" box;
+  // an empty reporter brings the box back.
   void setErrorReporter(figureErrorReporter reporter_);
   void reportError(const wxString& message) const;
 

@@ -53,12 +53,14 @@ double geom_line::getLength() const { return pointDistance(getP1(), getP2()); }
 void geom_line::setP1(double x, double y) {
   x1 = x;
   y1 = y;
+  placed = placedEnd::first;
   writeBack();
 }
 
 void geom_line::setP2(double x, double y) {
   x2 = x;
   y2 = y;
+  placed = placedEnd::second;
   writeBack();
 }
 
@@ -95,12 +97,15 @@ void geom_line::drag(double oldX, double oldY, double newX, double newY) {
   y1 += dy;
   x2 += dx;
   y2 += dy;
+  placed = placedEnd::none;
   writeBack();
 }
 
 bool geom_line::update() {
   const std::array<double, 4> before{x1, y1, x2, y2};
-  if (!construct()) return false;
+  const bool built = construct();
+  placed = placedEnd::none;
+  if (!built) return false;
   // Exact: any difference passes on, and a coordinate that is not a number
   // counts as changed.
   return x1 != before[0] || y1 != before[1] || x2 != before[2] || y2 != before[3];

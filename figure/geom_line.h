@@ -45,7 +45,8 @@ class geom_line : public geom_obj {
   double getLength() const;
   int getConstraint() const { return constraint; }
   int getLocus() const { return locus; }
-  // Each stores, then re-applies the constraint.
+  // Each stores, then re-applies the constraint; the end set is the one a
+  // line held between two lines keeps in the next update on a tie.
   void setP1(double x, double y);
   void setP2(double x, double y);
   // Turns the line about its first end point to slope m, one slope step long
@@ -69,4 +70,9 @@ class geom_line : public geom_obj {
   double length = 0;  // held by the "fixedbetweenlines" locus
   int constraint = 0;
   int locus = 0;
+  // The end that setP1 or setP2 placed since the last update: a point on it
+  // was dragged, and a line held between two lines keeps it where it was put
+  // when both ends lie equally far from their lines.
+  enum class placedEnd { none, first, second };
+  placedEnd placed = placedEnd::none;
 };

@@ -17,6 +17,9 @@ using geom::lineConstraint;
 using geom::parentsAre;
 
 constexpr double pi = std::numbers::pi;
+// Ends whose distances from their lines differ by no more than this lie
+// equally far: rounding leaves an end put on a slanted line a hair off it.
+constexpr double equalDistance = 1e-9;
 
 }  // namespace
 
@@ -110,7 +113,10 @@ void geom_line::standPerpendicular(plotPoint base, plotPoint towards) {
 void geom_line::holdBetween(const geom_line& first, const geom_line& second) {
   // The end further from its line moves onto it first; the other end then
   // finds the point of its line at the fixed length, or, when its line lies
-  // further away than that, the first end leaves its line towards it.
+  // further away than that, the first end leaves its line towards it. On a
+  // tie the end just placed goes first and so stays where it was put: a drag
+  // exactly along a line leaves both ends on their lines, and the other end
+  // would otherwise pull the dragged one straight back.
   plotPoint p1 = getP1(), p2 = getP2();
   const auto hold = [this](plotPoint& moved, plotPoint& other, const geom_line& ownLine, const geom_line& otherLine) {
     moved = projectOntoLine(moved, ownLine.getP1(), ownLine.getP2());
@@ -121,7 +127,11 @@ void geom_line::holdBetween(const geom_line& first, const geom_line& second) {
       nearestCircleLineIntersection(other, moved, length, otherLine.getP1(), otherLine.getP2(), other);
     }
   };
-  if (distanceToLine(p1, first.getP1(), first.getP2()) > distanceToLine(p2, second.getP1(), second.getP2())) {
+  const double d1 = distanceToLine(p1, first.getP1(), first.getP2());
+  const double d2 = distanceToLine(p2, second.getP1(), second.getP2());
+  bool firstGoesFirst = d1 > d2;
+  if (placed != placedEnd::none && std::fabs(d1 - d2) <= equalDistance) firstGoesFirst = placed == placedEnd::first;
+  if (firstGoesFirst) {
     hold(p1, p2, first, second);
   } else {
     hold(p2, p1, second, first);

@@ -4,7 +4,6 @@
 
 #include "platform/gui/rasterMode.h"
 #include "trevalo/commandIds.h"
-#include "trevalo/parseErrorBox.h"
 
 // The mouse events stop here: the base window's zoom rectangle and marked-
 // point tips never react to the mouse in this view. The figure is drawn when
@@ -20,9 +19,7 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 GeomCoordSys::GeomCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : coordSys(parent, id, pos, size, wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "panel") {
-  figure->setErrorReporter(trevalo::showParseError);
-}
+    : coordSys(parent, id, pos, size, wxSUNKEN_BORDER | wxFULL_REPAINT_ON_RESIZE, "panel") {}
 
 // The figure goes first: its last reset clears the marks of this window.
 GeomCoordSys::~GeomCoordSys() {

@@ -14,8 +14,7 @@
 class GeomCoordSys : public coordSys {
  public:
   // Always sunken and repainted whole on resize. The figure starts empty and
-  // bound to no view: the owner binds it. Its reader errors go to the "Parse
-  // Error" box.
+  // bound to no view: the owner binds it.
   GeomCoordSys(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
   ~GeomCoordSys() override;
   GeomCoordSys(const GeomCoordSys&) = delete;

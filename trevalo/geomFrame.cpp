@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "figure/parseErrorBox.h"
 #include "platform/gui/messageBox.h"
 #include "platform/gui/modalDialog.h"
 #include "resources/imageResources.h"
@@ -14,7 +15,6 @@
 #include "trevalo/figureFolders.h"
 #include "trevalo/geomBrowser.h"
 #include "trevalo/menuLayout.h"
-#include "trevalo/parseErrorBox.h"
 #include "trevalo/stepButtons.h"
 
 using namespace trevalo;
@@ -50,7 +50,7 @@ bool isFigureFile(const wxString& path) {
   probe.setErrorReporter([&errors](const wxString& message) { errors.push_back(message); });
   if (probe.loadFile(path)) return true;
   if (errors.empty() && access(path.fn_str(), R_OK) == 0) errors.push_back(path + " holds no figure");
-  for (const wxString& message : errors) trevalo::showParseError(message);
+  for (const wxString& message : errors) geom::showParseErrorBox(message);
   return false;
 }
 

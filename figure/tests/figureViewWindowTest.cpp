@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/brush.h>
@@ -111,22 +114,49 @@ TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {
   wxtest::flushEvents();
 }
 
-// The model shows no box of its own: its errors go where the program sends
-// them, and nowhere without a reporter.
-TEST(FigureReaderErrors, GoOnlyWhereTheOwnerSendsThem) {
-  wxtest::MessageBoxRecorder boxes;
-  geom_figure figure;
-  EXPECT_FALSE(figure.parse("<geomfigure><point>"));
+// A figure built, bound to its window and read as any program would: without
+// a reporter each reader error is one "Parse Error" box (the window's grid
+// reader adds none); a reporter takes the errors in its place, and an empty
+// one brings the box back.
+TEST(FigureReaderErrors, ShowTheParseErrorBoxUnlessTheOwnerTakesThem) {
+  const auto cutShort = std::filesystem::temp_directory_path() / ("figure-cut-" + std::to_string(getpid()) + ".xml");
+  std::ofstream(cutShort) << "<geomfigure title=\"Cut\">\n  <gridProperties><xmin>-3</xmin></gridProperties>\n"
+                             "  <point id=\"1\" x=\"0\" y=\"0\"/>\n  <point id=\"2\" x=";
+  const struct {
+    const char* what;
+    std::function<bool(geom_figure&)> read;
+    const char* message;
+  } cases[] = {
+      {"a text that is not well-formed", [](geom_figure& figure) { return figure.parse("<geomfigure><point></line>"); },
+       "Parse error at line 1, column 21:\nmismatched tag"},
+      {"a file cut short", [&cutShort](geom_figure& figure) { return figure.loadFile(cutShort.string()); },
+       "Parse error at line 4, column 2:\nunclosed token"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    wxtest::MessageBoxRecorder boxes;
+    frameWithView f;
+    geom_figure figure(f.window);
+    EXPECT_FALSE(c.read(figure));
+    ASSERT_EQ(boxes.messages().size(), 1u);
+    EXPECT_EQ(boxes.messages()[0].caption, "Parse Error");
+    EXPECT_EQ(boxes.messages()[0].text.utf8_string(), c.message);
+    EXPECT_EQ(boxes.messages()[0].style, wxOK | wxCENTRE);
+    EXPECT_EQ(boxes.messages()[0].parent, nullptr);
 
-  std::vector<wxString> taken;
-  figure.setErrorReporter([&taken](const wxString& message) { taken.push_back(message); });
-  figure.parse("<geomfigure><point>");
-  ASSERT_EQ(taken.size(), 1u);
-  EXPECT_EQ(taken[0], "Parse error at line 1, column 19:\nno element found");
-  figure.setErrorReporter({});
-  figure.parse("");
-  EXPECT_EQ(taken.size(), 1u);
-  EXPECT_TRUE(boxes.messages().empty());
+    std::vector<wxString> taken;
+    figure.setErrorReporter([&taken](const wxString& message) { taken.push_back(message); });
+    c.read(figure);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].utf8_string(), c.message);
+    EXPECT_EQ(boxes.messages().size(), 1u) << "a reporter takes the place of the box";
+
+    figure.setErrorReporter({});
+    c.read(figure);
+    EXPECT_EQ(taken.size(), 1u);
+    EXPECT_EQ(boxes.messages().size(), 2u) << "an empty reporter brings the box back";
+  }
+  std::filesystem::remove(cutShort);
 }
 
 }  // namespace

@@ -139,6 +139,55 @@ TEST(LineConstruction, DragsAndTheirWriteBacks) {
   }
 }
 
+// A ladder T of length 4 held between a wall W and the floor, with A on its
+// first end and B on its second, each dragged as the view drags a point: the
+// end dragged goes where the mouse puts it on its line, and the other
+// follows, also when the drag runs exactly along the line.
+TEST(LineConstruction, BetweenLinesTheDraggedEndGoesWhereItIsPut) {
+  const double sqrt15 = std::sqrt(15.0);
+  // A slanting wall y = 3x - 0.8; (1.2, 2.8) on it lies 4 from (b, 0).
+  const plotPoint slantFoot{0.3, 0.1}, slantTop{1.3, 3.1};
+  const double b = 1.2 + std::sqrt(8.16);
+  const struct {
+    const char* what;
+    plotPoint wall1, wall2;
+    plotPoint a, b;  // the ends as read
+    const char* dragged;
+    plotPoint to;
+    plotPoint expectedA, expectedB;
+  } cases[] = {
+      {"A straight down the wall", {0, 0}, {0, 3}, {0, 3.2}, {2.4, 0}, "A", {0, 2.4}, {0, 2.4}, {3.2, 0}},
+      {"A straight up the wall", {0, 0}, {0, 3}, {0, 2.4}, {3.2, 0}, "A", {0, 3.2}, {0, 3.2}, {2.4, 0}},
+      {"B straight along the floor", {0, 0}, {0, 3}, {0, 3.2}, {2.4, 0}, "B", {3.2, 0}, {0, 2.4}, {3.2, 0}},
+      {"A down, a little off the wall", {0, 0}, {0, 3}, {0, 3.2}, {2.4, 0}, "A", {0.02, 2.4}, {0, 2.4}, {3.2, 0}},
+      {"B along, a little off the floor", {0, 0}, {0, 3}, {0, 3.2}, {2.4, 0}, "B", {3.2, 0.02}, {0, 2.4}, {3.2, 0}},
+      // Rounding leaves A a hair off a slanting wall.
+      {"A down a slanting wall", slantFoot, slantTop, slantTop, {1.3 + std::sqrt(6.39), 0}, "A", {1.2, 2.8},
+       {1.2, 2.8}, {b, 0}},
+      {"B straight along the floor under a slanting wall", slantFoot, slantTop, slantTop,
+       {1.3 + std::sqrt(6.39), 0}, "B", {b, 0}, {1.2, 2.8}, {b, 0}},
+      {"nothing dragged, both ends on their lines: the second stays", {0, 0}, {0, 3}, {0, 2}, {1, 0}, "", {},
+       {0, sqrt15}, {1, 0}},
+  };
+  for (const auto& c : cases) {
+    constructionScene s;
+    s.line("W", c.wall1, c.wall2, "line");
+    s.line("F", {0, 0}, {4, 0}, "line");
+    const geom_line& ladder = constructed(s, "locus", "W F", c.a, c.b, "4");
+    s.make<geom_point>("A", {{"constraint", "linep1"}}, "T");
+    s.make<geom_point>("B", {{"constraint", "linep2"}}, "T");
+    s.figure.updateAll();
+    if (*c.dragged) {
+      geom_point& point = s.get<geom_point>(c.dragged);
+      point.drag(point.getX(), point.getY(), c.to.x, c.to.y);
+      s.figure.updateAll();
+    }
+    expectAt(s.get<geom_point>("A").getPosition(), c.expectedA, std::string(c.what) + ": A");
+    expectAt(s.get<geom_point>("B").getPosition(), c.expectedB, std::string(c.what) + ": B");
+    EXPECT_NEAR(ladder.getLength(), 4, 1e-9) << c.what;
+  }
+}
+
 TEST(LineConstruction, HitByKind) {
   const struct {
     const char* kind;

@@ -422,6 +422,30 @@ TEST(TheoremFigures, MagneticPointsSnapOnlyWithinReach) {
   }
 }
 
+// The ladder's top dragged exactly down its wall, and its foot exactly along
+// the floor, as a steady hand drags them: the end dragged goes with the mouse
+// and the other end follows.
+TEST(TheoremFigures, TheLadderFollowsADragExactlyAlongItsWallOrFloor) {
+  const struct {
+    const char* what;
+    int dragged;
+    plotPoint to, a, b;
+  } cases[] = {
+      {"A down the wall", 5, {0, 2.4}, {0, 2.4}, {3.2, 0}},
+      {"B along the floor", 6, {3.2, 0}, {0, 2.4}, {3.2, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LibraryFigure f("ladder.xml", LibraryFigure::shown::firstStep);
+    ASSERT_TRUE(f.loaded);
+    f.drag(c.dragged, c.to.x, c.to.y);
+    EXPECT_NEAR(f.at(5).x, c.a.x, near);
+    EXPECT_NEAR(f.at(5).y, c.a.y, near);
+    EXPECT_NEAR(f.at(6).x, c.b.x, near);
+    EXPECT_NEAR(f.at(6).y, c.b.y, near);
+  }
+}
+
 // Labels placed automatically go into the widest gap at their anchor, so two
 // points at one place, or two angles at one vertex, would write their labels
 // over each other: at every step at most one of them shows a label there.
