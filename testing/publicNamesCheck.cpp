@@ -543,7 +543,7 @@ CALL(findYIntercept(0.0), void);
 CALL(findIntersection(0.0, 0.0), void);
 CALL(findOptimum(0.0, 0.0), void);
 CALL(integrate(0.0, 0.0), void);
-// TODO(lead): being brought back on the curvix branch.
+// TODO(lead): removeChoiceItem is not a member of the frame yet.
 // CALL(removeChoiceItem(the.choice, the.text), void);
 
 // Handlers, which the constructor and the graph file also call directly.
