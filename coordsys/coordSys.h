@@ -181,6 +181,9 @@ class coordSys : public wxWindow {
   bool loadGridProperties(const wxString& path);
   bool saveGridProperties(const wxString& path, bool overwrite);
   void applyGridProperty(const coordsys::gridProperty& property);
+  // One property from its key and its text, as the reader hands over an
+  // element without children; a null key or text applies nothing.
+  void applyGridProperty(const char* key, const char* text);
 
   // Opens one more properties window on this coordinate system.
   void showProperties();

@@ -63,3 +63,11 @@ void coordSys::applyGridProperty(const coordsys::gridProperty& property) {
   coordsys::gridSettingsUpdate(settings).apply(property);
   setGridSettings(settings);
 }
+
+void coordSys::applyGridProperty(const char* key, const char* text) {
+  if (key == nullptr || text == nullptr) return;
+  coordsys::gridProperty property;
+  property.key = key;
+  property.text = text;
+  applyGridProperty(property);
+}

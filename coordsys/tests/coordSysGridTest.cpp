@@ -135,6 +135,35 @@ TEST(CoordSysGrid, OutOfRangeAndWrongValuesAreRefusedOneByOne) {
   }
 }
 
+TEST(CoordSysGrid, APropertyByKeyAndTextActsAsItsElementRead) {
+  struct Case {
+    const char* key;
+    const char* text;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"fontSize", "14", true},  {"fontSize", "0", false},  {"xmin", " -2.5", true},
+      {"xTickUnit", "0.5", true}, {"yAxisLabel", "t", true}, {"gridStyle", "2.9", true},
+      {"axesStyle", "1", true},  {"gridstyle", "0", false}, {"xMaxTicks", "word", false},
+      {"setDefaultZoom", "1", false},
+  };
+  for (const Case& c : cases) {
+    probeFrame applied, read;
+    const coordsys::gridSettings before = applied.view->getGridSettings();
+    applied.view->applyGridProperty(c.key, c.text);
+    const std::string element =
+        std::string("<gridProperties><") + c.key + ">" + c.text + "</" + c.key + "></gridProperties>";
+    ASSERT_TRUE(read.view->readGridProperties(element.c_str())) << c.key;
+    EXPECT_TRUE(applied.view->getGridSettings() == read.view->getGridSettings()) << c.key << " " << c.text;
+    EXPECT_EQ(applied.view->getGridSettings() != before, c.changes) << c.key << " " << c.text;
+  }
+  probeFrame f;
+  const coordsys::gridSettings before = f.view->getGridSettings();
+  f.view->applyGridProperty(nullptr, "5");
+  f.view->applyGridProperty("fontSize", nullptr);
+  EXPECT_TRUE(f.view->getGridSettings() == before);
+}
+
 TEST(CoordSysGrid, AMalformedTextFollowedByAValidOne) {
   probeFrame f;
   coordSysProbe& v = *f.view;
