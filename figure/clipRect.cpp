@@ -1,6 +1,5 @@
 #include "figure/clipRect.h"
 
-namespace geom {
 namespace {
 
 // An exact clip moves the two points at most six times; rounding near a
@@ -107,5 +106,3 @@ bool clipRect::clipLine() {
   }
   return false;
 }
-
-}  // namespace geom

@@ -7,8 +7,6 @@
 
 #include "coordsys/plotRecords.h"
 
-namespace geom {
-
 class clipRect {
  public:
   // Modes of `clip`.
@@ -46,5 +44,3 @@ class clipRect {
  private:
   bool clipLine();
 };
-
-}  // namespace geom

@@ -1,5 +1,6 @@
 // A figure on a coordSys window and on device contexts: the window bound
-// through its adapter, drawing on a context, and preview pictures.
+// through its adapter, drawing a figure or one object on a context, and
+// preview pictures.
 
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
@@ -20,6 +21,11 @@ geom_figure::geom_figure(coordSys* window_) : geom_figure() { setCoordSys(window
 void geom_figure::draw(wxDC& dc, int from, int to) {
   geom::dcCanvas target(dc, view);
   draw(target, from, to);
+}
+
+void geom_obj::draw(wxDC& dc) {
+  geom::dcCanvas target(dc, figure ? figure->getView() : nullptr);
+  draw(target);
 }
 
 wxBitmap geom_figure::renderBitmap(int width, int height, int step) {

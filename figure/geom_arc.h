@@ -32,6 +32,7 @@ class geom_arc : public geom_obj {
   void drag(double oldX, double oldY, double newX, double newY) override;
   bool update() override;
   void constrain() override;
+  using geom_obj::draw;
   void draw(geom::canvas& target) override;
   bool hitTest(double x, double y, double tolerance) const override;
 

@@ -90,6 +90,9 @@ void geom_figure::addReadObject(std::unique_ptr<geom_obj> object) {
   lastId = std::max(lastId, id);
 }
 
+// Beside the figure, which the objects themselves never see whole.
+geom_figure* geom_obj::getFigure() const { return dynamic_cast<geom_figure*>(figure); }
+
 void geom_figure::updateAll() { dependencies.updateAll(objects); }
 
 void geom_figure::propagateUpdate(geom_obj* object) {
@@ -147,9 +150,9 @@ geom_obj* geom_figure::hitTest(double x, double y, double tolerance) const {
   return result;
 }
 
-geom::clipRect geom_figure::getViewRect() const {
-  if (!view) return geom::clipRect();
-  return geom::clipRect(view->getVisibleXmin(), view->getVisibleYmin(), view->getVisibleXmax(), view->getVisibleYmax());
+clipRect geom_figure::getViewRect() const {
+  if (!view) return clipRect();
+  return clipRect(view->getVisibleXmin(), view->getVisibleYmin(), view->getVisibleXmax(), view->getVisibleYmax());
 }
 
 void geom_figure::setView(geom::figureView* view_) {

@@ -9,6 +9,7 @@
 // coordSys window and drawing on a device context come with the figure_view
 // library.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,13 @@ class geom_figure final : public geom::objectContext, private geom::figureBuilde
   std::vector<geom_obj*> findObjects(const std::vector<int>& ids) const;
   // The objects of all the ids in order, or nothing when any id names none.
   std::vector<geom_obj*> getObjectsById(const std::vector<int>& ids) const;
+  // The same for the ids given one by one after their count; a count that
+  // is not the number of ids given names nothing.
+  template <std::convertible_to<int>... Ids>
+  std::vector<geom_obj*> getObjectsById(int count, Ids... ids) const {
+    if (count != static_cast<int>(sizeof...(ids))) return {};
+    return getObjectsById(std::vector<int>{static_cast<int>(ids)...});
+  }
 
   // Updates every object once, each after the objects it is built from.
   void updateAll();
@@ -91,7 +99,7 @@ class geom_figure final : public geom::objectContext, private geom::figureBuilde
   // (figure_view).
   wxBitmap renderBitmap(int width, int height, int step);
   // The visible world rectangle of the view, for clipping lines.
-  geom::clipRect getViewRect() const override;
+  clipRect getViewRect() const override;
 
   // Binds the view once. The figure never deletes it, and it must outlive
   // the figure, which clears its trace marks on every reset, the last one

@@ -65,7 +65,7 @@ void geom_line::draw(geom::canvas& target) {
   // the view keeps points outside it, so that nothing of it shows.
   plotPoint a = getP1();
   plotPoint b = getP2();
-  geom::clipRect visible = figure->getViewRect();
+  clipRect visible = figure->getViewRect();
   if (subtype == static_cast<int>(geom::lineKind::line)) visible.clipLineAsLine(a, b);
   if (subtype == static_cast<int>(geom::lineKind::ray)) visible.clipLineAsRay(a, b);
   const wxPoint pa = view->toPixel(a);

@@ -4,6 +4,7 @@
 
 #include "figure/geom_step.h"
 #include "figure/objectContext.h"
+#include "figure/updateOrder.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ void geom_obj::propagateUpdate(geom_obj* object) {
   } else if (!object->movesOnlyByDrag()) {
     object->update();
   }
+}
+
+void geom_obj::propagateUpdate(geom_obj* object, const std::vector<std::unique_ptr<geom_obj>>& list) {
+  if (!object) return;
+  if (object->figure && &object->figure->getObjects() == &list) return propagateUpdate(object);
+  geom::dependencyGraph order;
+  order.propagateFrom(list, *object);
 }
 
 void geom_obj::setAttribute(const wxString& name, const wxString& value) {

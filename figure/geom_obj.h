@@ -6,6 +6,7 @@
 // parents and the figure are plain links, and of its figure an object sees
 // only the context objects need.
 
+#include <memory>
 #include <vector>
 
 #include <wx/dc.h>
@@ -23,6 +24,8 @@ class objectContext;
 enum class objectType : int { point = 0, line = 1, arc = 2, angle = 3, text = 4 };
 
 }  // namespace geom
+
+class geom_figure;
 
 class geom_obj {
  public:
@@ -44,6 +47,8 @@ class geom_obj {
   virtual void constrain() = 0;
   // Draws the object in pixels of the figure's view; nothing without a view.
   virtual void draw(geom::canvas& target) = 0;
+  // The same on a toolkit device context (figure_view).
+  void draw(wxDC& dc);
   // True when the world point lies on the object within the tolerance.
   virtual bool hitTest(double x, double y, double tolerance) const = 0;
   // True for an object that updates leave where it is (a point held on a
@@ -63,8 +68,11 @@ class geom_obj {
   void setSubtype(int value) { subtype = value; }
   int getId() const { return id; }
   void setId(int value);
-  geom::objectContext* getFigure() const { return figure; }
+  // The figure document that holds the object, or null.
+  geom_figure* getFigure() const;
   void setFigure(geom::objectContext* owner) { figure = owner; }
+  // What the object sees of its figure, or null.
+  geom::objectContext* context() const { return figure; }
   bool isValid() const { return valid; }
   void setValid(bool value) { valid = value; }
   // True when `other` is among the parents; never for the object itself.
@@ -72,6 +80,9 @@ class geom_obj {
   // Updates the object and, when it changed, what is built from it, through
   // its figure; an object in no figure is updated alone.
   static void propagateUpdate(geom_obj* object);
+  // The same over `list`: the figure's own list goes through the figure,
+  // which keeps the order its objects depend on each other in.
+  static void propagateUpdate(geom_obj* object, const std::vector<std::unique_ptr<geom_obj>>& list);
   // One attribute from text, as a teaching step sets it; the name must be the
   // lower-case attribute name, since it is not lower-cased here.
   void setAttribute(const wxString& name, const wxString& value);

@@ -47,6 +47,7 @@ class geom_point : public geom_obj {
   void drag(double oldX, double oldY, double newX, double newY) override;
   bool update() override;
   void constrain() override;
+  using geom_obj::draw;
   void draw(geom::canvas& target) override;
   bool hitTest(double x_, double y_, double tolerance) const override;
   bool movesOnlyByDrag() const override;

@@ -26,7 +26,7 @@ class objectContext {
   // Null without a view: then nothing is drawn.
   virtual geom::figureView* getView() const = 0;
   // The visible world rectangle of the view, for clipping lines.
-  virtual geom::clipRect getViewRect() const = 0;
+  virtual clipRect getViewRect() const = 0;
   // Null while the figure has no steps.
   virtual const geom_step* getCurrentStep() const = 0;
   virtual const objectList& getObjects() const = 0;

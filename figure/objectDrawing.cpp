@@ -10,7 +10,7 @@
 namespace geom {
 
 const figureView* drawingView(const geom_obj& object) {
-  return object.getFigure() ? object.getFigure()->getView() : nullptr;
+  return object.context() ? object.context()->getView() : nullptr;
 }
 
 bool allFinite(std::initializer_list<double> values) {
@@ -25,7 +25,7 @@ labelPosition labelPositionFor(const geom_appearance& appearance, wxPoint anchor
 labelPosition gapLabelPosition(const geom_obj& object, const figureView& view, plotPoint anchor, int distance) {
   if (!object.appearance.autoLabelPosition) return labelPositionFor(object.appearance, view.toPixel(anchor), {});
   plotPoint placed{};
-  const int alignment = placeLabel(anchor, view.toWorldLengthX(distance), object.getFigure()->getObjects(), placed);
+  const int alignment = placeLabel(anchor, view.toWorldLengthX(distance), object.context()->getObjects(), placed);
   return {view.toPixel(placed), alignment};
 }
 

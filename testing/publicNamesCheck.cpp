@@ -613,8 +613,7 @@ CALL(readAttributes(the.attributes), void);
 CALL(drag(0.0, 0.0, 1.0, 1.0), void);
 CALL(update(), bool);
 CALL(constrain(), void);
-// TODO(lead): objects draw on a geom::canvas, not on a wxDC.
-// CALL(draw(the.dc), void);
+CALL(draw(the.dc), void);
 CALL(hitTest(0.0, 0.0, 0.1), bool);
 CALL(blocksLabels(), bool);
 static_assert(requires(checked& object) {
@@ -629,16 +628,12 @@ CALL(getSubtype(), int);
 CALL(setSubtype(1), void);
 CALL(getId(), int);
 CALL(setId(1), void);
-// TODO(lead): getFigure gives the geom::objectContext the object sees, not
-// its geom_figure.
-// CALL(getFigure(), geom_figure*);
+CALL(getFigure(), geom_figure*);
 CALL(setFigure(&the.figure), void);
 CALL(isValid(), bool);
 CALL(setValid(true), void);
 CALL(dependsOn(&the.object), bool);
-// TODO(lead): propagateUpdate is static and takes the object alone; the
-// figure's list is reached through the object's figure.
-// CALL(propagateUpdate(&the.object, the.objects), void);
+CALL(propagateUpdate(&the.object, the.figure.getObjects()), void);
 CALL(setAttribute(the.text, the.text), void);
 }  // namespace geomObjNames
 
@@ -685,9 +680,7 @@ static_assert(requires(checked& object) {
 });
 CALL(findObject(1), geom_obj*);
 CALL(findObjects(the.ids), std::vector<geom_obj*>);
-// TODO(lead): getObjectsById takes the ids as one vector, not a count
-// followed by that many ids.
-// CALL(getObjectsById(2, 5, 7), std::vector<geom_obj*>);
+CALL(getObjectsById(2, 5, 7), std::vector<geom_obj*>);
 CALL(updateAll(), void);
 CALL(draw(the.dc, 0, 0), void);
 CALL(hitTest(0.0, 0.0, 0.1), geom_obj*);
@@ -717,9 +710,7 @@ static_assert(requires(checked& object) {
   { *object.getCurrentStep() } -> referenceTo<geom_step>;
 });
 CALL(stepDescription(), wxString);
-// TODO(lead): the clipping rectangle is geom::clipRect, inside the figure's
-// namespace.
-// CALL(getViewRect(), clipRect);
+CALL(getViewRect(), clipRect);
 CALL(loadFile(the.text), bool);
 CALL(parse(the.cText), bool);
 CALL(startElement(the.stdText, the.attributes), void);

@@ -11,8 +11,6 @@
 
 namespace {
 
-using geom::clipRect;
-
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // The view of the test figures: x -7..7, y -5..5.

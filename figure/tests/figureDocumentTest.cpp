@@ -71,6 +71,8 @@ TEST(FigureDocument, IdsAndLookups) {
   EXPECT_EQ(f.figure.findObjects({4, 99, 3})[1]->getId(), 3);
   EXPECT_EQ(f.figure.getObjectsById({4, 3}).size(), 2u);
   EXPECT_TRUE(f.figure.getObjectsById({4, 99}).empty());
+  EXPECT_EQ(f.figure.getObjectsById(2, 4, 3), f.figure.getObjectsById({4, 3}));
+  EXPECT_TRUE(f.figure.getObjectsById(3, 4, 3).empty()) << "a count that is not the number of ids";
   for (const auto& object : f.figure.getObjects()) EXPECT_EQ(object->getFigure(), &f.figure);
 
   // A teaching step may change an id; look-ups follow.
@@ -220,7 +222,7 @@ TEST(FigureDocument, PicturesNeedASize) {
     EXPECT_FALSE(f.figure.renderBitmap(width, height, 0).IsOk()) << width << "x" << height;
   }
   EXPECT_EQ(view.drawSize, wxSize(-1, -1)) << "a refused picture leaves the view alone";
-  const geom::clipRect r = f.figure.getViewRect();
+  const clipRect r = f.figure.getViewRect();
   EXPECT_EQ(r.xmin, -7);
   EXPECT_EQ(r.xmax, 7);
   EXPECT_EQ(r.ymin, -5);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/brush.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/pen.h>
@@ -72,6 +73,25 @@ TEST(FigurePicture, TheLastStepScaledToTheBitmap) {
   const wxImage second = figure.renderBitmap(200, 125, 2).ConvertToImage();
   EXPECT_FALSE(isWhite(second, 1, 1));
   EXPECT_TRUE(isWhite(second, 101, 72)) << "step 2 draws id 1 only";
+}
+
+// One object on a toolkit device context, in pixels of its figure's view.
+TEST(FigurePicture, AnObjectDrawsOnADeviceContext) {
+  fakeFigureView view;
+  geom_figure figure;
+  figure.setView(&view);
+  figure.addObject(std::make_unique<squareObject>(1, 0, 0));
+  wxBitmap bitmap(700, 500, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    figure.getObjects().front()->draw(dc);
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  const wxPoint origin = view.toPixel(0, 0);
+  EXPECT_FALSE(isWhite(image, origin.x + 2, origin.y + 2));
+  EXPECT_TRUE(isWhite(image, origin.x - 3, origin.y - 3));
 }
 
 TEST(FigureOnACoordSys, EveryCallReachesTheWindow) {

@@ -109,6 +109,26 @@ TEST(UpdatePropagation, AnUnchangedObjectStopsItsPath) {
   EXPECT_EQ(f.objects[3]->updates, 1);
 }
 
+// Through an object, over its figure's list as the figure itself does; an
+// object in no figure has nothing built on it to reach.
+TEST(UpdatePropagation, AnObjectPassesItsChangeOverTheListItIsGiven) {
+  standInFigure f;
+  f.buildChain(4);
+  f.figure.updateAll();
+  f.clearCounts();
+  f.objects[1]->seed = 9;
+  geom_obj::propagateUpdate(f.objects[1], f.figure.getObjects());
+  EXPECT_EQ(f.objects[0]->updates, 0);
+  EXPECT_EQ(f.objects[1]->updates, 1);
+  EXPECT_EQ(f.objects[3]->updates, 1);
+
+  standInObject alone(2);
+  const std::vector<std::unique_ptr<geom_obj>> none;
+  geom_obj::propagateUpdate(&alone, none);
+  EXPECT_EQ(alone.updates, 1);
+  EXPECT_EQ(alone.value, 2);
+}
+
 // An object that writes its id to a shared log on every update.
 struct loggingObject : standInObject {
   explicit loggingObject(std::vector<int>& log_) : log(log_) {}
