@@ -123,7 +123,7 @@ Outcome GraphSession::definiteIntegral(const DefiniteIntegralRequest& request) {
   double value = 0;
   if (functionList.definiteIntegral(chosen->functionId, range->start, range->end, range->intervals, &value, type,
                                     request.area) != 0) {
-    outcome.add(failureMessage("Could not calculate definite intergral."));
+    outcome.add(failureMessage("Could not calculate definite integral."));
     return outcome;
   }
   GraphListItem record;
