@@ -112,6 +112,11 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   curvix::GraphListItem* insertRow(const wxString& label, const curvix::GraphListItem& record, const wxColour& colour);
   void offerToChoices(curvix::GraphListItem* record, const wxString& label, const curvix::ChoiceOffer& offer);
 
+  // Deletes the first entry of `choice`, one of the function choices, whose
+  // text is `label`; a deleted selection passes to the entry before it, or
+  // after it when it was the first. Without such an entry nothing changes.
+  void removeChoiceItem(wxChoice* choice, const wxString& label);
+
   // The row whose label equals `label` when letter case is ignored, or -1.
   long findRow(const wxString& label) const;
   curvix::GraphListItem* recordOfRow(long row) const;
