@@ -1,12 +1,12 @@
 #include "curvix/definiteIntegralRules.h"
 
 #include <cmath>
+#include <utility>
 
 #include "curvix/joinText.h"
 #include "curvix/toolFields.h"
 #include "curvix/zeroSnap.h"
 #include "graphmodel/engineLimits.h"
-#include "graphmodel/functionKind.h"
 #include "graphmodel/functionList.h"
 #include "platform/numberText.h"
 
@@ -25,37 +25,18 @@ std::optional<IntegralRange> readIntegralRange(std::string_view start, std::stri
   return IntegralRange{*a, *b, *n};
 }
 
-BarLayout barLayout(const IntegralRange& range, SumType type) {
-  const double h = (range.end - range.start) / range.intervals;
-  switch (type) {
-    case SumType::left:
-      return {range.start, range.end - h, h};
-    case SumType::midpoint:
-      return {range.start + h / 2, range.end - h / 2, h};
-    case SumType::right:
-      break;
-  }
-  return {range.start + h, range.end, h};
-}
-
-dataSet integralBars(FunctionList& functions, int id, const IntegralRange& range, SumType type) {
-  const BarLayout layout = barLayout(range, type);
-  dataSet bars;
+IntegralSum integralSum(FunctionList& functions, int id, const IntegralRange& range, SumType type, bool area) {
+  IntegralSum sum;
+  dataSet& bars = sum.bars;
   bars.type = coordsys::code(coordsys::dataSetType::bars);
   bars.penWidth = 1;
-  bars.barWidth = layout.width;
+  bars.barWidth = (range.end - range.start) / range.intervals;
   bars.barAlignment = static_cast<int>(type);
-  if (range.intervals > 1) {
-    functions.computeCurve(id, layout.firstSample, layout.lastSample, layout.width, &bars,
-                           plotTypeCode(PlotType::PlotFunction));
-    return bars;
-  }
-  // One interval has one sample point: no range to sample over.
-  double value = 0;
-  if (functions.solveY(id, 0, layout.firstSample, &value) == 0 && std::isfinite(value)) {
-    bars.runs.push_back({{layout.firstSample, value}});
-  }
-  return bars;
+  polyline samples;
+  sum.status = functions.riemannSumWithSamples(id, range.start, range.end, range.intervals, &sum.value,
+                                               static_cast<int>(type), area, &samples);
+  if (!samples.empty()) bars.runs.push_back(std::move(samples));
+  return sum;
 }
 
 std::string integralResult(double value, bool area) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Definite Integral tool's rules: which typed ranges and counts it takes,
-// where its bars stand for each sum type, and its result line.
+// its sum with the bars that show it, and its result line.
 
 #include <optional>
 #include <string>
@@ -34,20 +34,18 @@ inline constexpr std::string_view integralFieldsMessage =
 // bars on their sample points.
 enum class SumType { left, midpoint, right };
 
-// The bars of a sum over `range`: one per interval, `width` wide, the first
-// and last at these sample points.
-struct BarLayout {
-  double firstSample;
-  double lastSample;
-  double width;
+// A sum of function `id` over `range` and the bars that show it: the
+// engine's status, the value when it is 0, and a bar data set, one pen wide,
+// one bar of the intervals' width per sample that evaluated, standing at the
+// very point the sum sampled, as tall as the value it took there (with its
+// sign, for an area too) and aligned on the point by the sum type. The
+// colours are the caller's.
+struct IntegralSum {
+  int status = 0;
+  double value = 0;
+  dataSet bars;
 };
-BarLayout barLayout(const IntegralRange& range, SumType type);
-
-// The bars of the sum of function `id`: a bar data set, one pen wide, whose
-// points are (x, f(x)) at the sample points, each bar aligned on its point by
-// the sum type. A sample whose value fails gives no bar. The colours are the
-// caller's.
-dataSet integralBars(FunctionList& functions, int id, const IntegralRange& range, SumType type);
+IntegralSum integralSum(FunctionList& functions, int id, const IntegralRange& range, SumType type, bool area);
 
 // The result line: "Area = ..." or "Integral = ..." with 7 significant
 // digits, a value within 1e-8 of 0 as 0.

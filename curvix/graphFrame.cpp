@@ -107,41 +107,41 @@ void GraphFrame::traceEnded() {
   onCoordSysReady(none);
 }
 
-wxStaticText* GraphFrame::boldText(const wxString& text, wxSize size, long style) {
-  auto* control = new wxStaticText(mainPanel, wxID_ANY, text, wxDefaultPosition, size, style);
+wxStaticText* GraphFrame::boldText(wxWindow* parent, const wxString& text, wxSize size, long style) {
+  auto* control = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, size, style);
   boldWindows.push_back(control);
   return control;
 }
 
 // Result texts keep their size when a tool writes a longer or shorter result.
-wxStaticText* GraphFrame::resultText(const wxString& text, wxSize size) {
-  return boldText(text, size, wxST_NO_AUTORESIZE);
+wxStaticText* GraphFrame::resultText(wxWindow* parent, const wxString& text, wxSize size) {
+  return boldText(parent, text, size, wxST_NO_AUTORESIZE);
 }
 
-wxStaticText* GraphFrame::helpText(const wxString& text) {
-  auto* control = new wxStaticText(mainPanel, wxID_ANY, text);
+wxStaticText* GraphFrame::helpText(wxWindow* parent, const wxString& text) {
+  auto* control = new wxStaticText(parent, wxID_ANY, text);
   instructionWindows.push_back(control);
   return control;
 }
 
-wxButton* GraphFrame::boldButton(int id, const wxString& label, wxSize size) {
-  auto* button = new wxButton(mainPanel, id, label, wxDefaultPosition, size);
+wxButton* GraphFrame::boldButton(wxWindow* parent, int id, const wxString& label, wxSize size) {
+  auto* button = new wxButton(parent, id, label, wxDefaultPosition, size);
   boldWindows.push_back(button);
   return button;
 }
 
-wxTextCtrl* GraphFrame::field(const wxString& text, wxSize size, long style) {
-  return new wxTextCtrl(mainPanel, wxID_ANY, text, wxDefaultPosition, size, style);
+wxTextCtrl* GraphFrame::field(wxWindow* parent, const wxString& text, wxSize size, long style) {
+  return new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, size, style);
 }
 
 // Entries here draw a frame and inner margins around their text, so a width
 // that would hold the digits alone cuts a signed decimal off at the front.
 // The entry's text area comes out a pixel narrower than the size asked for.
-wxTextCtrl* GraphFrame::numberField(const wxString& text, wxSize width) {
-  wxTextCtrl* control = field(text, width);
+wxTextCtrl* GraphFrame::numberField(wxWindow* parent, const wxString& text, wxSize width) {
+  wxTextCtrl* control = field(parent, text, width);
   const int needed = control->GetSizeFromTextSize(control->GetTextExtent("-3.14159").x + 1).x;
   if (width.x < needed) control->SetInitialSize(wxSize(needed, -1));
   return control;
 }
 
-wxChoice* GraphFrame::functionChoice() { return new wxChoice(mainPanel, wxID_ANY); }
+wxChoice* GraphFrame::functionChoice(wxWindow* parent) { return new wxChoice(parent, wxID_ANY); }

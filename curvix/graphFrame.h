@@ -22,6 +22,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -111,6 +112,11 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   void showCurve(int dataSetId, int traceMode);
   curvix::GraphListItem* insertRow(const wxString& label, const curvix::GraphListItem& record, const wxColour& colour);
   void offerToChoices(curvix::GraphListItem* record, const wxString& label, const curvix::ChoiceOffer& offer);
+
+  // Deletes the first entry of `choice`, one of the function choices, whose
+  // text is `label`; a deleted selection passes to the entry before it, or
+  // after it when it was the first. Without such an entry nothing changes.
+  void removeChoiceItem(wxChoice* choice, const wxString& label);
 
   // The row whose label equals `label` when letter case is ignored, or -1.
   long findRow(const wxString& label) const;
@@ -225,6 +231,9 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   // One sizer per tool panel, in the tool table's order; the one shown is
   // the one record of the current tool.
   std::array<wxBoxSizer*, 11> toolSizers{};
+  // Below its heading, each panel lies in an area of its own, in the same
+  // order, which scrolls while the window is too short for the panel.
+  std::array<wxScrolledWindow*, 11> toolAreas{};
   wxBoxSizer* sideSizer = nullptr;
   wxBoxSizer* shownToolSizer = nullptr;
 
@@ -300,8 +309,9 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   void createBars();
   void createMainControls(bool offerSamples);
   void createToolPanels();
-  void createPanelControl(const curvix::PanelControl& control);
-  wxBoxSizer* layOutPanel(const curvix::ToolPanel& panel);
+  void createPanelControl(wxWindow* parent, const curvix::PanelControl& control);
+  // Lays out the lines `first` to `last` (not included) of `panel`.
+  wxBoxSizer* layOutLines(const curvix::ToolPanel& panel, std::size_t first, std::size_t last);
   void cursorMoved(double x, double y) override;
   void graphClicked(double x, double y) override;
   void traceEnded() override;
@@ -334,17 +344,17 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   // The row made the only selected one, in place of a second copy.
   void selectOnlyRow(long row);
   std::array<wxString, curvix::resultLineCount> resultFirstTexts;
-  // Controls as the panels make them; the creators note which font each
-  // gets, and initControls gives the fonts.
-  wxStaticText* boldText(const wxString& text, wxSize size = wxDefaultSize, long style = 0);
-  wxStaticText* resultText(const wxString& text, wxSize size = wxDefaultSize);
-  wxStaticText* helpText(const wxString& text);
-  wxButton* boldButton(int id, const wxString& label, wxSize size = wxDefaultSize);
-  wxTextCtrl* field(const wxString& text, wxSize size = wxDefaultSize, long style = 0);
+  // Controls as the panels make them, in `parent`; the creators note which
+  // font each gets, and initControls gives the fonts.
+  wxStaticText* boldText(wxWindow* parent, const wxString& text, wxSize size = wxDefaultSize, long style = 0);
+  wxStaticText* resultText(wxWindow* parent, const wxString& text, wxSize size = wxDefaultSize);
+  wxStaticText* helpText(wxWindow* parent, const wxString& text);
+  wxButton* boldButton(wxWindow* parent, int id, const wxString& label, wxSize size = wxDefaultSize);
+  wxTextCtrl* field(wxWindow* parent, const wxString& text, wxSize size = wxDefaultSize, long style = 0);
   // A field for one number, `width` wide or as wide as a number like
   // -3.14159 needs, whichever is wider.
-  wxTextCtrl* numberField(const wxString& text, wxSize width);
-  wxChoice* functionChoice();
+  wxTextCtrl* numberField(wxWindow* parent, const wxString& text, wxSize width);
+  wxChoice* functionChoice(wxWindow* parent);
   std::vector<wxWindow*> boldWindows;
   std::vector<wxWindow*> instructionWindows;
 

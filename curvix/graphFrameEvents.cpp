@@ -83,6 +83,8 @@ void GraphFrame::selectTool(const MenuCommand& command) {
   sideSizer->Hide(shownToolSizer);
   shownToolSizer = toolSizers[command.tool];
   sideSizer->Show(shownToolSizer);
+  // A panel opens at its top.
+  toolAreas[command.tool]->Scroll(0, 0);
   sideSizer->Layout();
 }
 

@@ -1,10 +1,20 @@
 // The sizer tree of the main window. The graph column takes every extra
 // width and height; the side column keeps the width it was fitted to, and
-// shows one tool panel at a time under the list and the Instructions block.
+// shows one tool panel at a time, in an area that scrolls while the window
+// is too short for it, under the list and the Instructions block.
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include <wx/display.h>
+#include <wx/settings.h>
 
 #include "curvix/graphFrame.h"
+#include "curvix/openingSize.h"
+#include "curvix/sideColumnSizer.h"
 #include "curvix/toolPanelTable.h"
 
 using curvix::PanelControl;
@@ -53,7 +63,8 @@ bool onlyButtons(const PanelLine& line) {
 void GraphFrame::doLayout() {
   auto* frameSizer = vertical();
   auto* panelSizer = horizontal();
-  sideSizer = vertical();
+  auto* sideColumn = new curvix::SideColumnSizer;
+  sideSizer = sideColumn;
   auto* graphColumn = vertical();
   auto* expressionRow = horizontal();
 
@@ -82,27 +93,60 @@ void GraphFrame::doLayout() {
   sideSizer->Add(instructionsText, 1, E | A, 5);
   sideSizer->Add(toolLine, 0, E, 0);
 
-  for (std::size_t tool = 0; tool < toolSizers.size(); ++tool) toolSizers[tool] = layOutPanel(toolPanels()[tool]);
-  wxBoxSizer* solver = toolSizers[0];
-
-  // The column is as wide as the widest panel and every panel's room as tall
-  // as the tallest, measured while all are still shown: the column keeps one
-  // width, the list and its buttons stay in place whichever panel is shown,
-  // and the fitted window has room for every panel, so none is squeezed.
-  wxSize largestPanel;
-  for (wxBoxSizer* sizer : toolSizers) largestPanel.IncTo(sizer->GetMinSize());
-  for (wxBoxSizer* sizer : toolSizers) {
-    sizer->SetMinSize(-1, largestPanel.y);
-    sideSizer->Add(sizer, 0, E, 0);
-    if (sizer != solver) sideSizer->Hide(sizer);
+  // Each panel is its heading over its area, and is measured with its area
+  // as tall as what lies in it. The areas' contents are as wide as the
+  // widest panel, and the areas as wide again as a scroll bar: the column
+  // keeps one width, and nothing in an area moves when the bar comes or goes.
+  // The least room is the shortest panel's, but enough for each area to
+  // show its tallest line whole wherever the area is scrolled to.
+  std::array<wxBoxSizer*, 11> areaContents{};
+  std::vector<curvix::SideColumnSizer::ToolArea> areas;
+  int widest = 0;
+  int leastRoom = std::numeric_limits<int>::max();
+  int tallestPanel = 0;
+  int tallestLine = 0;
+  for (std::size_t tool = 0; tool < toolSizers.size(); ++tool) {
+    const curvix::ToolPanel& panel = toolPanels()[tool];
+    const std::size_t heading = curvix::headingLineCount(panel);
+    toolSizers[tool] = layOutLines(panel, 0, heading);
+    areaContents[tool] = layOutLines(panel, heading, panel.lines.size());
+    areaContents[tool]->AddSpacer(5);
+    const wxSize headingSize = toolSizers[tool]->GetMinSize();
+    const wxSize contentSize = areaContents[tool]->GetMinSize();
+    widest = std::max({widest, headingSize.x, contentSize.x});
+    leastRoom = std::min(leastRoom, headingSize.y + contentSize.y);
+    tallestPanel = std::max(tallestPanel, headingSize.y + contentSize.y);
+    // A line that starts between two scroll steps shows whole only with a
+    // step to spare.
+    const int scrollStep = toolAreas[tool]->GetCharHeight();
+    for (wxSizerItem* line : areaContents[tool]->GetChildren()) {
+      const int needs = std::max(line->GetMinSizeWithBorder().y, line->GetMinSize().y + scrollStep - 1);
+      tallestLine = std::max(tallestLine, headingSize.y + needs);
+    }
+    areas.push_back({toolAreas[tool], headingSize.y});
   }
-  sideSizer->SetMinSize(largestPanel.x, -1);
-  shownToolSizer = solver;
+  leastRoom = std::max(leastRoom, tallestLine);
+  for (std::size_t tool = 0; tool < toolSizers.size(); ++tool) {
+    wxScrolledWindow* area = toolAreas[tool];
+    areaContents[tool]->SetMinSize(widest, -1);
+    auto* holder = vertical();
+    holder->Add(areaContents[tool], 0, 0, 0);
+    area->SetSizer(holder);
+    area->SetScrollRate(0, area->GetCharHeight());  // the scroll step
+    area->FitInside();
+    toolSizers[tool]->Add(area, 0, E, 0);
+    sideSizer->Add(toolSizers[tool], 0, E, 0);
+    if (tool != 0) sideSizer->Hide(toolSizers[tool]);
+  }
+  shownToolSizer = toolSizers[0];
+  const int areaWidth = widest + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, toolAreas[0]);
+  sideColumn->setToolAreas(std::move(areas), areaWidth, leastRoom, tallestPanel);
 
   panelSizer->Add(sideSizer, 0, E, 0);
 
   // The minimum sizes are fixed now, with the Solver panel and the
-  // Instructions block shown, and kept for the life of the window.
+  // Instructions block shown and the panels at their least, and kept for the
+  // life of the window.
   mainPanel->SetSizer(panelSizer);
   panelSizer->Fit(mainPanel);
   mainPanel->SetMinSize(mainPanel->GetSize());
@@ -110,34 +154,39 @@ void GraphFrame::doLayout() {
   SetSizer(frameSizer);
   frameSizer->Fit(this);
   SetMinSize(GetSize());
-  // Tool bars here overflow into a menu when they are too narrow; the window
-  // starts wide enough to show every tool.
-  const int toolBarWidth = toolBar->GetBestSize().x;
-  if (GetSize().x < toolBarWidth) SetSize(toolBarWidth, GetSize().y);
+
+  // The window opens with room for the tallest panel, and wide enough to
+  // show every tool of the tool bar, which would otherwise overflow into a
+  // menu; but never larger than the screen's work area.
+  sideColumn->setToolRoom(tallestPanel, tallestPanel);
+  wxSize opening = GetSize() + (panelSizer->CalcMin() - mainPanel->GetMinSize());
+  sideColumn->setToolRoom(leastRoom, tallestPanel);
+  opening.IncTo(wxSize(toolBar->GetBestSize().x, 0));
+  SetSize(curvix::openingSize(opening, GetMinSize(), wxDisplay(this).GetClientArea().GetSize()));
   Layout();
   Centre(wxBOTH);
 }
 
 // A line of one control stands alone; a line of several lays them out in a
 // grid, labels centred on their fields.
-wxBoxSizer* GraphFrame::layOutPanel(const curvix::ToolPanel& panel) {
+wxBoxSizer* GraphFrame::layOutLines(const curvix::ToolPanel& panel, std::size_t first, std::size_t last) {
   auto* sizer = vertical();
-  for (const PanelLine& line : panel.lines) {
-    const PanelControl& first = line.controls.front();
+  for (std::size_t index = first; index < last; ++index) {
+    const PanelLine& line = panel.lines[index];
+    const PanelControl& control = line.controls.front();
     if (line.controls.size() == 1) {
-      sizer->Add(panelWindow(first), 0, lineFlags(first.piece), first.piece == PanelPiece::help ? 10 : 5);
+      sizer->Add(panelWindow(control), 0, lineFlags(control.piece), control.piece == PanelPiece::help ? 10 : 5);
       continue;
     }
     auto* grid = new wxFlexGridSizer(line.columns, 5, 5);
     for (std::size_t i = 0; i < line.controls.size(); ++i) {
-      const PanelControl& control = line.controls[i];
-      const bool stretches = line.stretch && control.piece == PanelPiece::field;
+      const PanelControl& each = line.controls[i];
+      const bool stretches = line.stretch && each.piece == PanelPiece::field;
       if (stretches && i < static_cast<std::size_t>(line.columns)) grid->AddGrowableCol(i, 1);
-      grid->Add(panelWindow(control), 0, stretches ? E : CV, 0);
+      grid->Add(panelWindow(each), 0, stretches ? E : CV, 0);
     }
     sizer->Add(grid, 0, (line.stretch ? E : 0) | (onlyButtons(line) ? CH : 0) | L | R | T, 5);
   }
-  sizer->AddSpacer(5);
   return sizer;
 }
 

@@ -1,6 +1,8 @@
 // Taking displayed functions away: Remove, Clear All and closing the window.
 // The rows, their records, the data sets and the choice entries go together.
 
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,14 @@ void GraphFrame::onRemove(wxCommandEvent&) {
   }
   noteChoiceSelections();
   apply(session.remove(std::move(selected)));
+}
+
+void GraphFrame::removeChoiceItem(wxChoice* choice, const wxString& label) {
+  const std::array<wxChoice*, 12> choices = functionChoices();
+  const auto found = std::ranges::find(choices, choice);
+  if (found == choices.end()) return;
+  noteChoiceSelections();
+  apply(session.removeChoiceEntry(static_cast<curvix::ChoiceSlot>(found - choices.begin()), label.utf8_string()));
 }
 
 void GraphFrame::onClearAll(wxCommandEvent&) {

@@ -106,19 +106,31 @@ void GraphSession::offerToChoices(GraphListItem* record, const std::string& labe
   }
 }
 
+void GraphSession::deleteEntry(ChoiceSlot slot, int entry, Outcome& outcome) {
+  ChoiceEntries& offered = choices_[static_cast<std::size_t>(slot)];
+  offered.selection = selectionAfterRemoval(offered.selection, entry, static_cast<int>(offered.entries.size()));
+  offered.entries.erase(offered.entries.begin() + entry);
+  outcome.add(step::DeleteEntry{slot, entry});
+  outcome.add(step::SelectEntry{slot, offered.selection});
+}
+
 // By the record, not the label: two rows may carry one label, and an entry
 // must never outlive its own row's record.
 void GraphSession::removeChoiceEntry(ChoiceSlot slot, const GraphListItem* record, Outcome& outcome) {
-  ChoiceEntries& offered = choices_[static_cast<std::size_t>(slot)];
-  const int count = static_cast<int>(offered.entries.size());
-  for (int entry = 0; entry < count; ++entry) {
-    if (offered.entries[static_cast<std::size_t>(entry)].record != record) continue;
-    offered.selection = selectionAfterRemoval(offered.selection, entry, count);
-    offered.entries.erase(offered.entries.begin() + entry);
-    outcome.add(step::DeleteEntry{slot, entry});
-    outcome.add(step::SelectEntry{slot, offered.selection});
-    return;
-  }
+  const std::vector<ChoiceEntry>& entries = choice(slot).entries;
+  const auto found = std::ranges::find(entries, record, &ChoiceEntry::record);
+  if (found != entries.end()) deleteEntry(slot, static_cast<int>(found - entries.begin()), outcome);
+}
+
+Outcome GraphSession::removeChoiceEntry(ChoiceSlot slot, const std::string& label) {
+  Outcome outcome;
+  const std::vector<ChoiceEntry>& entries = choice(slot).entries;
+  const auto found = std::ranges::find(entries, label, &ChoiceEntry::label);
+  if (found == entries.end()) return outcome;
+  deleteEntry(slot, static_cast<int>(found - entries.begin()), outcome);
+  // A result read from the entry that was selected no longer holds.
+  dropStaleResults(outcome);
+  return outcome;
 }
 
 void GraphSession::removeRow(long row, Outcome& outcome) {

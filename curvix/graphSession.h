@@ -174,6 +174,10 @@ class GraphSession {
   void offerToChoices(GraphListItem* record, const std::string& label, const ChoiceOffer& offer, Outcome& outcome);
   // Deletes row `row` with its data set, choice entries and record.
   void removeRow(long row, Outcome& outcome);
+  // Deletes the first entry of `slot` whose label is `label`, letter case
+  // included; a deleted selection passes on as when its row goes. The row
+  // stays listed. Without such an entry nothing changes.
+  Outcome removeChoiceEntry(ChoiceSlot slot, const std::string& label);
 
   // The tools' result lines: a result stays only while its rows are listed
   // and its choices select what they did.
@@ -209,6 +213,7 @@ class GraphSession {
   void plotWithBase(const EquationEntry& entry, const PlotRequest& request, FunctionKind kind, int dataSetId,
                     Outcome& outcome);
   void removeChoiceEntry(ChoiceSlot slot, const GraphListItem* record, Outcome& outcome);
+  void deleteEntry(ChoiceSlot slot, int entry, Outcome& outcome);
   std::vector<int> chosenRows(ResultLine line) const;
   // A derivative or the inverse of the function chosen in `slot`, as a curve
   // and row of its own labelled `prefix` + the function + ")".

@@ -120,10 +120,9 @@ Outcome GraphSession::definiteIntegral(const DefiniteIntegralRequest& request) {
     return outcome;
   }
   const int type = request.type;
-  double value = 0;
-  if (functionList.definiteIntegral(chosen->functionId, range->start, range->end, range->intervals, &value, type,
-                                    request.area) != 0) {
-    outcome.add(failureMessage("Could not calculate definite intergral."));
+  IntegralSum sum = integralSum(functionList, chosen->functionId, *range, static_cast<SumType>(type), request.area);
+  if (sum.status != 0) {
+    outcome.add(failureMessage("Could not calculate definite integral."));
     return outcome;
   }
   GraphListItem record;
@@ -134,19 +133,19 @@ Outcome GraphSession::definiteIntegral(const DefiniteIntegralRequest& request) {
   // The same bars again would only darken the listed ones.
   if (const long listed = repeatedRow(label, record); listed >= 0) {
     outcome.add(step::SelectOnlyRow{listed});
-    outcome.add(step::ResultText{ResultLine::definiteIntegral, integralResult(value, request.area)});
+    outcome.add(step::ResultText{ResultLine::definiteIntegral, integralResult(sum.value, request.area)});
     noteResult(ResultLine::definiteIntegral, recordOfRow(listed)->dataSetId, request.area);
     return outcome;
   }
   stopForNewCurve();
-  dataSet bars = integralBars(functionList, chosen->functionId, *range, static_cast<SumType>(type));
+  dataSet& bars = sum.bars;
   if (bars.runs.empty()) return outcome;
   bars.penColour = nextColour();
   bars.fillColour = bars.penColour;
   record.dataSetId = store_.addDataSet(bars);
   outcome.add(step::Repaint{});
   insertRow(label, record, bars.penColour, outcome);
-  outcome.add(step::ResultText{ResultLine::definiteIntegral, integralResult(value, request.area)});
+  outcome.add(step::ResultText{ResultLine::definiteIntegral, integralResult(sum.value, request.area)});
   noteResult(ResultLine::definiteIntegral, record.dataSetId, request.area);
   return outcome;
 }

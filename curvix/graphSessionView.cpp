@@ -75,15 +75,10 @@ bool GraphSession::recomputeBars(const GraphListItem& record, Outcome& outcome) 
   // The result line shows this row's sum only when it came from this row.
   const bool shown = source && source->madeRow == record.dataSetId;
   const bool area = shown && source->area;
-  double value = 0;
-  if (functionList.definiteIntegral(record.functionId, range.start, range.end, range.intervals, &value,
-                                    record.sum.type, area) != 0) {
-    return false;
-  }
-  dataSet bars = integralBars(functionList, record.functionId, range, static_cast<SumType>(record.sum.type));
-  if (bars.runs.empty()) return false;
-  replaceRuns(record.dataSetId, bars);
-  if (shown) outcome.add(step::ResultText{ResultLine::definiteIntegral, integralResult(value, area)});
+  IntegralSum sum = integralSum(functionList, record.functionId, range, static_cast<SumType>(record.sum.type), area);
+  if (sum.status != 0 || sum.bars.runs.empty()) return false;
+  replaceRuns(record.dataSetId, sum.bars);
+  if (shown) outcome.add(step::ResultText{ResultLine::definiteIntegral, integralResult(sum.value, area)});
   return true;
 }
 

@@ -147,4 +147,14 @@ const std::vector<ToolPanel>& toolPanels() {
   return panels;
 }
 
+std::size_t headingLineCount(const ToolPanel& panel) {
+  std::size_t count = 0;
+  for (const PanelLine& line : panel.lines) {
+    const PanelPiece piece = line.controls.front().piece;
+    if (line.controls.size() != 1 || (piece != PanelPiece::title && piece != PanelPiece::choice)) break;
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace curvix

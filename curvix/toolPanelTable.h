@@ -70,6 +70,11 @@ struct ToolPanel {
 // In the order of curvix::tools.
 const std::vector<ToolPanel>& toolPanels();
 
+// The lines at the top of `panel` that name the tool and the functions it
+// works on, its title and function choices: they stay in view while the
+// rest of the panel scrolls.
+std::size_t headingLineCount(const ToolPanel& panel);
+
 // Calls `visit` with every control of every panel, in creation (tab) order.
 template <typename Visit>
 void forEachPanelControl(Visit&& visit) {

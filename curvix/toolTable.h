@@ -57,7 +57,7 @@ inline constexpr std::array<ToolInfo, 11> tools{{
      "Shows the second derivative", "Displays the second derivative for a given function"},
     {OptimumTool, ClickAction::findOptimum, "&Optimum\tCtrl+O", "Optimum", "optimum", "Finds the optimum value",
      "Finds the optimum value for a given function"},
-    {DefIntTool, ClickAction::nothing, "&Definite Intergral\tCtrl+D", "Def Int", "defint", "Definite Integral",
+    {DefIntTool, ClickAction::nothing, "&Definite Integral\tCtrl+D", "Def Int", "defint", "Definite Integral",
      "Displays the definite integral of a given function"},
     {IntegrateTool, ClickAction::integrateFrom, "Inte&grate\tCtrl+G", "Integrate", "integrate", "Integrate a function",
      "Displays the integrate solution for a given function"},

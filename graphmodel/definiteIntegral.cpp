@@ -2,7 +2,7 @@
 #include "graphmodel/graphFunction.h"
 #include "graphmodel/integrationRules.h"
 
-int GraphFunction::definiteIntegral(double a, double b, int n, double* out, int type, bool area) {
+int GraphFunction::integralRefusal() const {
   using namespace engineStatus;
   switch (functionKind()) {
     case FunctionKind::ExplicitY:
@@ -20,7 +20,12 @@ int GraphFunction::definiteIntegral(double a, double b, int n, double* out, int 
       // curve to take y from, there is nothing to integrate.
       return wrongKind;
   }
-  if (!first.isValid()) return invalidExpression;
+  return first.isValid() ? ok : invalidExpression;
+}
+
+int GraphFunction::definiteIntegral(double a, double b, int n, double* out, int type, bool area) {
+  using namespace engineStatus;
+  if (const int refusal = integralRefusal(); refusal != ok) return refusal;
   switch (type) {
     case 0:
     case 1:
@@ -33,4 +38,12 @@ int GraphFunction::definiteIntegral(double a, double b, int n, double* out, int 
     default:
       return badArgument;
   }
+}
+
+int GraphFunction::riemannSumWithSamples(double a, double b, int n, double* out, int type, bool area,
+                                         polyline* samples) {
+  using namespace engineStatus;
+  if (const int refusal = integralRefusal(); refusal != ok) return refusal;
+  if (type < 0 || type > 2) return badArgument;
+  return riemannSum(first, 'x', a, b, n, out, type, area, samples);
 }

@@ -157,6 +157,12 @@ int FunctionList::definiteIntegral(int id, double a, double b, int n, double* ou
   return f ? f->definiteIntegral(a, b, n, out, type, area) : unknownFunction;
 }
 
+int FunctionList::riemannSumWithSamples(int id, double a, double b, int n, double* out, int type, bool area,
+                                        polyline* samples) {
+  GraphFunction* f = find(id);
+  return f ? f->riemannSumWithSamples(a, b, n, out, type, area, samples) : unknownFunction;
+}
+
 int FunctionList::intersect(int id1, int id2, double x0, double y0, double* outX, double* outY) {
   GraphFunction* f = find(id1);
   const GraphFunction* other = find(id2);

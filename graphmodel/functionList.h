@@ -56,6 +56,9 @@ class FunctionList {
   int integrate(int id, double x0, double y0, dataSet* curve, double step, int steps,
                 bool bothDirections, int method);
   int definiteIntegral(int id, double a, double b, int n, double* out, int type, bool area);
+  // A Riemann sum with the samples it took, for the bars that show it.
+  int riemannSumWithSamples(int id, double a, double b, int n, double* out, int type, bool area,
+                            polyline* samples);
   // A common point of function id1 with the curve of function id2, which
   // must be y = f(x), x = g(y) or a relation; id2's domain is applied too.
   int intersect(int id1, int id2, double x0, double y0, double* outX, double* outY);

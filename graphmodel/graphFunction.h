@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "coordsys/plotGeometry.h"
 #include "expression/expression.h"
 #include "graphmodel/functionKind.h"
 #include "graphmodel/yieldCallback.h"
@@ -95,6 +96,10 @@ class GraphFunction {
   // The integral over [a, b] in n intervals: type 0 left, 1 midpoint, 2
   // right Riemann sum, 3 Simpson, 4 trapezoid; `area` integrates |f|.
   int definiteIntegral(double a, double b, int n, double* out, int type, bool area);
+  // A Riemann sum (types 0 to 2 only) as definiteIntegral computes it, with
+  // the samples it took appended to `samples` as (x, f(x)): the points and
+  // values of the bars that show it.
+  int riemannSumWithSamples(double a, double b, int n, double* out, int type, bool area, polyline* samples);
 
   // The solution curve through (x0, y0): method 0 Runge-Kutta in x, 1
   // Runge-Kutta along the arc, 2 Euler. Appends its runs to curve->runs.
@@ -118,6 +123,8 @@ class GraphFunction {
 
  private:
   int valueInDomain(char letter, double at, double* out);
+  // 0 when the integral rules can take `first`, else the status that refuses it.
+  int integralRefusal() const;
   // solveX and solveY: the value of `unknown` ('x' or 'y') where the other
   // letter is `known`, searched from `guess`.
   int solveFor(char unknown, double guess, double known, double* out);

@@ -1,6 +1,7 @@
 #include "graphmodel/integrationRules.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "expression/expression.h"
 #include "graphmodel/derivativeSteps.h"
@@ -23,10 +24,11 @@ class SampleSum {
  public:
   SampleSum(Expression& e, char v, bool area) : e_(e), v_(v), area_(area) {}
 
-  double at(double x) {
+  double at(double x, polyline* samples = nullptr) {
     double value = 0;
     const int status = derivativeSteps::valueAt(e_, v_, x, &value);
     if (status != ok && status_ == ok) status_ = (status == infinite) ? infinite : notANumber;
+    if (samples && status == ok) samples->push_back({x, value});
     return area_ ? std::fabs(value) : value;
   }
   int status() const { return status_; }
@@ -47,19 +49,21 @@ int finish(double sum, double* out) {
 
 }  // namespace
 
-int riemannSum(Expression& e, char v, double a, double b, int n, double* out, int type, bool area) {
+int riemannSum(Expression& e, char v, double a, double b, int n, double* out, int type, bool area,
+               polyline* samples) {
   if (!acceptable(a, b, n)) return badArgument;
   const double h = (b - a) / n;
   // Each point from a, not by adding h again and again: the drift would take
   // the right sum's last point past b, out of a domain that ends there.
   const double offset = type == 0 ? 0.0 : type == 1 ? 0.5 : 1.0;
-  SampleSum samples(e, v, area);
+  SampleSum values(e, v, area);
+  if (samples) samples->reserve(samples->size() + static_cast<std::size_t>(n));
   double sum = 0;
   for (int k = 0; k < n; ++k) {
     const bool last = type == 2 && k == n - 1;
-    sum += samples.at(last ? b : a + (k + offset) * h);
+    sum += values.at(last ? b : a + (k + offset) * h, samples);
   }
-  if (samples.status() != ok) return samples.status();
+  if (values.status() != ok) return values.status();
   return finish(h * sum, out);
 }
 

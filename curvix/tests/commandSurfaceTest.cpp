@@ -48,7 +48,7 @@ const std::vector<Menu> menus = {
       {"&1st Derivative\tCtrl+1", 5, wxITEM_RADIO, false},
       {"&2nd Derivative\tCtrl+2", 6, wxITEM_RADIO, false},
       {"&Optimum\tCtrl+O", 7, wxITEM_RADIO, false},
-      {"&Definite Intergral\tCtrl+D", 8, wxITEM_RADIO, false},
+      {"&Definite Integral\tCtrl+D", 8, wxITEM_RADIO, false},
       {"Inte&grate\tCtrl+G", 9, wxITEM_RADIO, false},
       {"I&nverse\tCtrl+N", 10, wxITEM_RADIO, false}}},
     {"&Help", {{"&About Curvix", wxID_ABOUT, wxITEM_NORMAL, false}}},

@@ -67,7 +67,7 @@ TEST(DefiniteIntegralRules, BarsStandAtTheSamplePointsOfTheSumType) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    const dataSet bars = curvix::integralBars(functions, line, range, c.type);
+    const dataSet bars = curvix::integralSum(functions, line, range, c.type, false).bars;
     EXPECT_EQ(bars.type, 2);
     EXPECT_EQ(bars.penWidth, 1);
     EXPECT_EQ(bars.barWidth, 0.25);
@@ -87,11 +87,11 @@ TEST(DefiniteIntegralRules, ThereIsOneBarPerInterval) {
   const int curve = functions.add("y = x^2 + 1");
   for (int n : {1, 2, 3, 7, 100, 999}) {
     for (SumType type : {SumType::left, SumType::midpoint, SumType::right}) {
-      const dataSet bars = curvix::integralBars(functions, curve, {-1.3, 2.9, n}, type);
+      const dataSet bars = curvix::integralSum(functions, curve, {-1.3, 2.9, n}, type, false).bars;
       EXPECT_EQ(bars.getPointCount(), n) << n << " intervals, type " << static_cast<int>(type);
     }
   }
-  const dataSet single = curvix::integralBars(functions, curve, {0, 2, 1}, SumType::right);
+  const dataSet single = curvix::integralSum(functions, curve, {0, 2, 1}, SumType::right, false).bars;
   ASSERT_EQ(single.getPointCount(), 1);
   EXPECT_EQ(single.runs[0][0], (plotPoint{2, 5}));
 }
@@ -99,8 +99,8 @@ TEST(DefiniteIntegralRules, ThereIsOneBarPerInterval) {
 TEST(DefiniteIntegralRules, ASampleWithoutAValueHasNoBar) {
   FunctionList functions;
   const int root = functions.add("y = sqrt(x)");
-  EXPECT_EQ(curvix::integralBars(functions, root, {-2, 2, 4}, SumType::left).getPointCount(), 2);
-  EXPECT_EQ(curvix::integralBars(functions, root, {-2, -1, 1}, SumType::left).getPointCount(), 0);
+  EXPECT_EQ(curvix::integralSum(functions, root, {-2, 2, 4}, SumType::left, false).bars.getPointCount(), 2);
+  EXPECT_EQ(curvix::integralSum(functions, root, {-2, -1, 1}, SumType::left, false).bars.getPointCount(), 0);
 }
 
 TEST(DefiniteIntegralRules, TheResultShowsSevenDigitsAndZeroBelow1eMinus8) {

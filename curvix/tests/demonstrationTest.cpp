@@ -89,8 +89,9 @@ TEST_F(Demonstration, EveryToolWorksByClickAndByButton) {
 
   pick(frame->solverChoice, cubic);
   clickGraph(curvix::SolverTool, 1, 3);
-  // The click lands on a pixel near x = 1.
-  EXPECT_TRUE(frame->solverResult->GetLabel().StartsWith("Solution at [1.0")) << frame->solverResult->GetLabel();
+  // The click lands on the pixel nearest x = 1, on one side of it or the other.
+  const wxString nearOne = frame->solverResult->GetLabel();
+  EXPECT_TRUE(nearOne.StartsWith("Solution at [1.0") || nearOne.StartsWith("Solution at [0.99")) << nearOne;
   frame->solverXText->ChangeValue("2");
   command(wxEVT_BUTTON, curvix::SolveYButtonId);
   EXPECT_EQ(frame->solverResult->GetLabel(), "Solution at [2, -2]");
@@ -116,7 +117,9 @@ TEST_F(Demonstration, EveryToolWorksByClickAndByButton) {
 
   pick(frame->tangentChoice, sine);
   clickGraph(curvix::TangentTool, 0, 0.5);
-  EXPECT_EQ(topRow(), "y = x");
+  // The tangent at the pixel nearest x = 0: the line y = x, or all but.
+  const wxString nearOrigin = topRow();
+  EXPECT_TRUE(nearOrigin == "y = x" || nearOrigin.StartsWith("y = 0.9999")) << nearOrigin;
   frame->tangentXText->ChangeValue("3.14159265");
   command(wxEVT_BUTTON, curvix::TangentButtonId);
   EXPECT_EQ(topRow(), "y = -x + 3.1416");
@@ -153,7 +156,7 @@ TEST_F(Demonstration, EveryToolWorksByClickAndByButton) {
 
   // Remove a few rows, the cubic's among them, which takes its markers.
   frame->displayedList->SetItemState(0, 0, wxLIST_STATE_SELECTED);
-  for (const wxString& label : {cubic, sine, wxString("y = x")}) {
+  for (const wxString& label : {cubic, sine, nearOrigin}) {
     frame->displayedList->SetItemState(frame->findRow(label), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   }
   command(wxEVT_BUTTON, curvix::RemoveButtonId);

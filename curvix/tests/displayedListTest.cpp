@@ -133,4 +133,47 @@ TEST_F(DisplayedList, TheEndOfATraceSkipsWhatHasGone) {
   EXPECT_EQ(frame->colourIndex, colours) << "no slide took a colour";
 }
 
+// A caller deletes the entry of one choice by its text: the rows stay, the
+// selection passes on as when a row goes, a result of the function it
+// passed from goes, and the tool then works on the function its choice shows.
+TEST_F(DisplayedList, RemoveChoiceItemDeletesTheEntryWithThatText) {
+  const struct {
+    const char* what;
+    int selected;  // -1: none
+    const char* label;
+    Labels left;
+    int selection;
+    bool resultStays;
+    const char* solved;  // Solve Y at x = 2
+  } cases[] = {
+      {"the selected entry: to the one before", 1, "y = 2x", {"y = x", "y = 3x"}, 0, false, "Solution at [2, 2]"},
+      {"the selected first entry: to the one after", 0, "y = x", {"y = 2x", "y = 3x"}, 0, false,
+       "Solution at [2, 4]"},
+      {"another entry: the selection stays on its own", 2, "y = x", {"y = 2x", "y = 3x"}, 1, true,
+       "Solution at [2, 6]"},
+      {"without a selection none is made", -1, "y = 2x", {"y = x", "y = 3x"}, -1, true, "Solution at [x, y]"},
+      {"no entry with that text", 1, "y = 4x", {"y = x", "y = 2x", "y = 3x"}, 1, true, "Solution at [2, 4]"},
+      {"the text with other letter case", 1, "Y = 2X", {"y = x", "y = 2x", "y = 3x"}, 1, true,
+       "Solution at [2, 4]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(frame->clearAllButton);
+    for (const char* text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
+    frame->solverChoice->SetSelection(c.selected);
+    frame->solverXText->ChangeValue("2");
+    frame->solverYText->ChangeValue("0");
+    click(frame->solveYButton);
+    const std::string before = frame->solverResult->GetLabel().utf8_string();
+    frame->removeChoiceItem(frame->solverChoice, c.label);
+    EXPECT_EQ(entries(*frame->solverChoice), c.left);
+    EXPECT_EQ(frame->solverChoice->GetSelection(), c.selection);
+    EXPECT_EQ(rowLabels(*frame), (Labels{"y = 3x", "y = 2x", "y = x"}));
+    EXPECT_EQ(entries(*frame->xInterceptChoice).size(), 3u) << "the other choices keep their entries";
+    EXPECT_EQ(frame->solverResult->GetLabel().utf8_string(), c.resultStays ? before : "Solution at [x, y]");
+    click(frame->solveYButton);
+    EXPECT_EQ(frame->solverResult->GetLabel().utf8_string(), c.solved);
+  }
+}
+
 }  // namespace

@@ -206,7 +206,10 @@ TEST_F(Session, RemoveTakesTheSelectedRowsOrTheTopOne) {
     SCOPED_TRACE(c.what);
     session.clearAll();
     for (const char *text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
+    // A graph file's slide waits on y = x for a trace to end; Remove ends it.
+    session.pending.animationId = recordOf("y = x")->dataSetId;
     const Outcome outcome = session.remove(c.selected);
+    EXPECT_TRUE(session.traceEnded().all<step::Slide>().empty()) << "the slide waits no more";
     EXPECT_EQ(rowLabels(), c.left);
     EXPECT_EQ(graph.sets.size(), c.left.size());
     EXPECT_EQ(session.records.size(), c.left.size());

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include <wx/toplevel.h>
+
 #include "testing/toolkitFunction.h"
 
 namespace gtkprobe {
@@ -78,6 +80,19 @@ wxRect textArea(wxTextCtrl& field) {
   GdkRectangle a{};
   lookUp<void (*)(void*, GdkRectangle*)>("gtk_entry_get_text_area")(widgetOf(field), &a);
   return {a.x, a.y, a.width, a.height};
+}
+
+const void* focusWidget(wxWindow& window) {
+  wxWindow* top = wxGetTopLevelParent(&window);
+  if (top == nullptr) return nullptr;
+  return lookUp<void* (*)(void*)>("gtk_window_get_focus")(widgetOf(*top));
+}
+
+bool holdsFocus(wxWindow& window) {
+  void* focused = const_cast<void*>(focusWidget(window));
+  if (focused == nullptr) return false;
+  return focused == widgetOf(window) ||
+         lookUp<int (*)(void*, void*)>("gtk_widget_is_ancestor")(focused, widgetOf(window)) != 0;
 }
 
 WarningRecorder::WarningRecorder() {

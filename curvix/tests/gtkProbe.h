@@ -23,6 +23,13 @@ wxRect allocation(wxWindow& window);
 // The part of a one-line field in which its text is drawn.
 wxRect textArea(wxTextCtrl& field);
 
+// The widget with the keyboard focus in `window`'s top-level window, as GTK
+// sees it; null for none. wx does not know every one: a choice's focus lies
+// in a button of its own.
+const void* focusWidget(wxWindow& window);
+// Whether that widget is the window's own or lies inside it.
+bool holdsFocus(wxWindow& window);
+
 // While alive, every GLib warning and critical of the process, from any log
 // domain, is recorded (and still printed).
 class WarningRecorder {

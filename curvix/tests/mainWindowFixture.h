@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "coordsys/coordSysProperties.h"
 #include "curvix/curvixApp.h"
@@ -38,6 +41,45 @@ inline std::vector<wxString> rowLabels(const GraphFrame& frame) {
     labels.push_back(frame.displayedList->GetItemText(row));
   }
   return labels;
+}
+
+// A control named for a failure message: its class and label.
+inline std::string nameOf(wxWindow* window) {
+  wxString label = window->GetLabel();
+  if (auto* field = dynamic_cast<wxTextCtrl*>(window)) label = field->IsMultiLine() ? "(instructions)" : "(field)";
+  return (window->GetClassInfo()->GetClassName() + wxString(" \"") + label + "\"").utf8_string();
+}
+
+inline std::string rectText(const wxRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
+
+// The shown windows of `sizer`, through its nested sizers, in their order.
+inline void collectShownWindows(wxSizer& sizer, std::vector<wxWindow*>& windows) {
+  for (wxSizerItem* item : sizer.GetChildren()) {
+    if (!item->IsShown()) continue;
+    if (item->IsWindow()) windows.push_back(item->GetWindow());
+    if (item->IsSizer()) collectShownWindows(*item->GetSizer(), windows);
+  }
+}
+
+// Scrolled as a user scrolls to it, when it lies in `area`: its top to the
+// top of the area, or as far as the area scrolls.
+inline void scrollIntoView(wxScrolledWindow& area, wxWindow& control) {
+  if (control.GetParent() != &area) return;
+  int unitX = 0;
+  int unitY = 0;
+  area.GetScrollPixelsPerUnit(&unitX, &unitY);
+  area.Scroll(-1, area.CalcUnscrolledPosition(control.GetPosition()).y / unitY);
+  wxtest::flushEvents();
+}
+
+// Whether the control shows whole in the part of its parent that is shown.
+inline bool wholeInView(wxWindow& control) {
+  const wxWindow& parent = *control.GetParent();
+  const wxRect shown(parent.ClientToScreen(wxPoint()), parent.GetClientSize());
+  return shown.Contains(control.GetScreenRect());
 }
 
 // Entry `index` of the expression box picked, then Plot.

@@ -1,22 +1,28 @@
 // Real key presses and clicks, as a user makes them (X events through
 // wxUIActionSimulator), on the main window at the size it opens with: where
 // typing goes after start-up, that each zoom key acts once wherever the focus
-// is, and that a click on the graph reaches the tool. The program has a
-// display of its own: keys go to the window with the input focus and clicks to
-// the window on top, which another program's windows would otherwise be.
+// is, and that a click on the graph reaches the tool; and at a size a small
+// laptop screen holds, that every tool panel's controls can be reached. The
+// program has a display of its own: keys go to the window with the input
+// focus and clicks to the window on top, which another program's windows
+// would otherwise be.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/log.h>
 #include <wx/uiaction.h>
 
 #include "curvix/commandIds.h"
+#include "curvix/tests/gtkProbe.h"
 #include "curvix/tests/mainWindowFixture.h"
+#include "curvix/toolTable.h"
 
 namespace {
 
@@ -197,6 +203,95 @@ TEST_F(RealInput, AClickOnTheGraphReachesTheTool) {
         << c.result->GetLabel().utf8_string();
   }
   EXPECT_TRUE(messages.messages().empty());
+}
+
+// The control among `controls` that holds the keyboard focus, or null.
+wxWindow* focusedControl(const std::vector<wxWindow*>& controls) {
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [](wxWindow* control) { return gtkprobe::holdsFocus(*control); });
+  return found == controls.end() ? nullptr : *found;
+}
+
+// 1125 x 680 fits a 1366 x 768 screen under a desktop's top bar and a title
+// bar. With a lesson's instructions shown, the taller panels scroll in their
+// area: Tab brings each control that takes the focus into view whole, every
+// other control can be scrolled whole into view, and a click then reaches
+// each field. Remove and Clear All never move, and GTK warns of nothing.
+TEST_F(RealInput, AtTheSizeOfASmallScreenEveryPanelControlIsReachable) {
+  gtkprobe::WarningRecorder warnings;
+  startUp(write("lesson.xml",
+                "<graph><equation>y = x^2</equation><instructions>Plot the parabola.\nThen try each tool on it.\n"
+                "Which tools give a point, and which a curve?</instructions></graph>"));
+  const wxSize small(1125, 680);
+  frame->SetSize(small);
+  ASSERT_TRUE(wxtest::runEventLoopUntil([this, small] { return frame->GetSize() == small; }));
+  wxtest::flushEvents();
+  ASSERT_TRUE(frame->instructionsText->IsShown());
+  frame->drawSlowly = false;
+  wxCommandEvent plot(wxEVT_BUTTON, frame->plotButton->GetId());
+  frame->plotButton->ProcessWindowEvent(plot);
+  ASSERT_EQ(rowLabels(*frame), std::vector<wxString>{"y = x^2"});
+  const wxRect remove = frame->removeButton->GetScreenRect();
+  const wxRect clearAll = frame->clearAllButton->GetScreenRect();
+  int panelsThatScroll = 0;
+  for (std::size_t index = 0; index < curvix::tools.size(); ++index) {
+    const curvix::ToolInfo& tool = curvix::tools[index];
+    wxScrolledWindow& area = *frame->toolAreas[index];
+    SCOPED_TRACE(std::string(tool.toolLabel));
+    wxCommandEvent choose(wxEVT_MENU, tool.id);
+    frame->ProcessWindowEvent(choose);
+    wxtest::flushEvents();
+    // The panel's heading, then what its area holds.
+    std::vector<wxWindow*> controls;
+    collectShownWindows(*frame->shownToolSizer, controls);
+    std::erase(controls, &area);
+    collectShownWindows(*area.GetSizer(), controls);
+    std::vector<wxWindow*> focusable;
+    for (wxWindow* control : controls) {
+      if (control->IsEnabled() && control->AcceptsFocusFromKeyboard()) focusable.push_back(control);
+    }
+    if (area.GetVirtualSize().y > area.GetClientSize().y) ++panelsThatScroll;
+
+    // From the bottom of the panel, as a user leaves it, Tab comes round
+    // again to its top.
+    area.Scroll(-1, area.GetScrollRange(wxVERTICAL));
+    focus(frame->clearAllButton);
+    std::vector<wxWindow*> reached;
+    for (int press = 0; press < 40; ++press) {
+      const void* before = gtkprobe::focusWidget(*frame);
+      input.Char(WXK_TAB);
+      wxtest::runEventLoopUntil([this, before] { return gtkprobe::focusWidget(*frame) != before; },
+                                std::chrono::seconds(2));
+      wxtest::flushEvents();
+      wxWindow* now = focusedControl(controls);
+      if (!now) {
+        if (reached.empty()) continue;  // not yet in the panel
+        break;                          // past it
+      }
+      EXPECT_TRUE(wholeInView(*now)) << nameOf(now) << " at " << rectText(now->GetRect());
+      reached.push_back(now);
+    }
+    EXPECT_EQ(reached, focusable) << "Tab visits each control of the panel once, in order";
+
+    for (wxWindow* control : controls) {
+      scrollIntoView(area, *control);
+      EXPECT_TRUE(wholeInView(*control)) << nameOf(control) << " at " << rectText(control->GetRect());
+      EXPECT_GE(control->GetSize().y, control->GetEffectiveMinSize().y) << nameOf(control);
+      auto* field = dynamic_cast<wxTextCtrl*>(control);
+      if (!field || !field->IsEnabled()) continue;
+      focus(frame->clearAllButton);
+      input.MouseMove(field->GetScreenRect().GetPosition() + field->GetSize() / 2);
+      wxtest::flushEvents();
+      input.MouseClick();
+      EXPECT_TRUE(wxtest::runEventLoopUntil([field] { return wxWindow::FindFocus() == field; },
+                                            std::chrono::seconds(2)))
+          << "a click reaches " << nameOf(field);
+    }
+    EXPECT_EQ(frame->removeButton->GetScreenRect(), remove);
+    EXPECT_EQ(frame->clearAllButton->GetScreenRect(), clearAll);
+  }
+  EXPECT_GT(panelsThatScroll, 0) << "the size under test is one at which panels scroll";
+  EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
 }
 
 }  // namespace

@@ -235,4 +235,67 @@ TEST_F(CurveTools, TheSumIsShownAndItsBarsTileTheRange) {
   }
 }
 
+// Each bar stands at a point the sum sampled, as tall as the value it took
+// there, so that the bars' area is the sum to the last bit; also where the
+// range ends at the edge of the function's domain, which a point past it
+// would leave without a bar.
+TEST_F(CurveTools, EachBarStandsAtASampleOfTheSum) {
+  const auto semicircle = [](double x) { return std::sqrt(4 - x * x); };
+  const auto unitCircle = [](double x) { return std::sqrt(1 - x * x); };
+  const auto root = [](double x) { return std::sqrt(1 - x); };
+  const auto cubic = [](double x) { return x * x * x - x; };
+  const struct {
+    const char *function;
+    double (*f)(double);
+    const char *start;
+    const char *end;
+    int intervals;
+    int type;
+    bool area;
+  } cases[] = {
+      {"y = sqrt(4 - x^2)", semicircle, "-2", "2", 11, 0, false},
+      {"y = sqrt(4 - x^2)", semicircle, "-2", "2", 11, 1, false},
+      {"y = sqrt(4 - x^2)", semicircle, "-2", "2", 11, 2, false},
+      {"y = sqrt(1 - x^2)", unitCircle, "-1", "1", 11, 2, false},
+      {"y = sqrt(1 - x)", root, "-2", "1", 10, 2, false},
+      {"y = sqrt(1 - x)", root, "-2", "1", 10, 2, true},
+      // Inside the domain, with bars on both sides of the axis.
+      {"y = x^3 - x", cubic, "-1.5", "2.5", 7, 0, false},
+      {"y = x^3 - x", cubic, "-1.5", "2.5", 7, 1, true},
+      {"y = x^3 - x", cubic, "-1.5", "2.5", 7, 2, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.function << " " << c.start << ".." << c.end << " / " << c.intervals
+                                    << ", type " << c.type << (c.area ? ", area" : ""));
+    show(session.clearAll());
+    plot(c.function);
+    const Outcome outcome =
+        show(session.definiteIntegral({c.start, c.end, std::to_string(c.intervals), c.type, c.area}));
+    ASSERT_TRUE(said(outcome).empty()) << said(outcome).front();
+    const double a = std::stod(c.start);
+    const double b = std::stod(c.end);
+    double sum = 0;
+    ASSERT_EQ(session.functionList.definiteIntegral(1, a, b, c.intervals, &sum, c.type, c.area), 0);
+
+    const dataSet &bars = curveOfRow(0);
+    ASSERT_EQ(bars.runs.size(), 1u);
+    const polyline &points = bars.runs[0];
+    EXPECT_EQ(points.size(), static_cast<std::size_t>(c.intervals)) << "one bar per interval";
+    if (points.size() != static_cast<std::size_t>(c.intervals)) continue;
+    const double h = (b - a) / c.intervals;
+    EXPECT_EQ(bars.barWidth, h);
+    double heights = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const double sample = a + (static_cast<double>(k) + 0.5 * c.type) * h;
+      EXPECT_NEAR(points[k].x, sample, 1e-12) << "bar " << k;
+      EXPECT_NEAR(points[k].y, c.f(points[k].x), 1e-12) << "bar " << k;
+      heights += c.area ? std::fabs(points[k].y) : points[k].y;
+    }
+    if (c.type == 2) {
+      EXPECT_EQ(points.back().x, b) << "the right sum's last sample is the end itself";
+    }
+    EXPECT_EQ(h * heights, sum) << "the bars' area is the sum";
+  }
+}
+
 }  // namespace

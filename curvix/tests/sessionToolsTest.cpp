@@ -132,7 +132,7 @@ TEST_F(Session, RefusedIntegralFieldsAndRangesChangeNothing) {
     if (c.fields) {
       expectFieldMessage(outcome, fieldsMessage, "Definite Integral Tool");
     } else {
-      expectFailure(outcome, "Could not calculate definite intergral.");
+      expectFailure(outcome, "Could not calculate definite integral.");
     }
     EXPECT_EQ(resultText(outcome, curvix::ResultLine::definiteIntegral), std::nullopt);
     EXPECT_EQ(session.rows().size(), 1u);

@@ -183,17 +183,21 @@ TEST_F(ViewChanges, AnAngleModeSwitchComputesTheBarsAndTheirResultAgain) {
     const char *radians;
     const char *degrees;  // null: no longer computed
     double lastBarInDegrees;
+    const char *earlierEnd = nullptr;  // a row from start to here listed first, its sum not shown
   } cases[] = {
       // Two midpoint bars, at 22.5 and 67.5, and at 45 and 135.
       {"y = sin(x)", "0", "90", false, "Integral = -66.87882", "Integral = 58.79533", 0.92387953251128674},
       {"y = cos(x)", "0", "180", true, "Area = 136.9269", "Area = 127.2792", -0.70710678118654746},
       {"y = sqrt(-sin(x))", "4", "5", false, "Integral = 0.9728426", nullptr, 0},
+      // The line keeps the sum of the row that made it, not of the row computed last.
+      {"y = sin(x)", "0", "180", false, "Integral = 84.5345", "Integral = 127.2792", 0.70710678118654757, "90"},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.function);
+    SCOPED_TRACE(testing::Message() << c.function << " " << c.start << ".." << c.end);
     show(session.clearAll());
     switchMode(0);
     plot(c.function);
+    if (c.earlierEnd) integral(c.start, c.earlierEnd, "2", 1, c.area);
     integral(c.start, c.end, "2", 1, c.area);
     ASSERT_EQ(result(ResultLine::definiteIntegral), c.radians);
     switchMode(1);
@@ -204,7 +208,7 @@ TEST_F(ViewChanges, AnAngleModeSwitchComputesTheBarsAndTheirResultAgain) {
       continue;
     }
     EXPECT_EQ(result(ResultLine::definiteIntegral), c.degrees);
-    ASSERT_EQ(rowLabels().size(), 2u);
+    ASSERT_EQ(rowLabels().size(), c.earlierEnd ? 3u : 2u);
     const polyline &bars = curveOfRow(0).runs.at(0);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_NEAR(bars[1].y, c.lastBarInDegrees, 1e-12) << "the bars' own heights";

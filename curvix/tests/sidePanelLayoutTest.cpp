@@ -1,7 +1,8 @@
-// The side column as a user meets it: at the size the window opens with and
-// at its minimum, every tool panel fits beside the list and the Instructions
-// block, as wx lays it out and as GTK draws it, without a GTK warning; and
-// no number or row label is cut where there is room for it.
+// The side column as a user meets it: at the size the window opens with
+// every tool panel fits beside the list and the Instructions block, and at
+// its minimum every panel's area scrolls over controls of their full size,
+// as wx lays them out and as GTK draws them, without a GTK warning; and no
+// number or row label is cut where there is room for it.
 
 #include <string>
 #include <vector>
@@ -11,26 +12,6 @@
 #include "curvix/toolTable.h"
 
 namespace {
-
-// The shown windows of `sizer`, through its nested sizers.
-void collectShownWindows(wxSizer& sizer, std::vector<wxWindow*>& windows) {
-  for (wxSizerItem* item : sizer.GetChildren()) {
-    if (!item->IsShown()) continue;
-    if (item->IsWindow()) windows.push_back(item->GetWindow());
-    if (item->IsSizer()) collectShownWindows(*item->GetSizer(), windows);
-  }
-}
-
-std::string nameOf(wxWindow* window) {
-  wxString label = window->GetLabel();
-  if (auto* field = dynamic_cast<wxTextCtrl*>(window)) label = field->IsMultiLine() ? "(instructions)" : "(field)";
-  return (window->GetClassInfo()->GetClassName() + wxString(" \"") + label + "\"").utf8_string();
-}
-
-std::string rectText(const wxRect& r) {
-  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-         std::to_string(r.height);
-}
 
 void resize(GraphFrame* frame, wxSize size) {
   frame->SetSize(size);
@@ -65,41 +46,66 @@ class SidePanel : protected RecordedWarnings, public MainWindow {
   }
 };
 
-TEST_F(SidePanel, EveryToolPanelFitsAtTheStartAndTheMinimumSize) {
+// At the start size the tallest panel fits without scrolling; at the
+// minimum size a panel may scroll in its area, and each of its controls then
+// keeps its size and can be scrolled into view whole. Either way the
+// controls lie where GTK draws them, on none other, in the column's width.
+TEST_F(SidePanel, EveryToolPanelFitsAtTheStartAndScrollsAtTheMinimumSize) {
   const struct {
     const char* name;
     wxSize size;
-  } sizes[] = {{"start size", frame->GetSize()}, {"minimum size", frame->GetMinSize()}};
+    bool scrolls;  // whether a panel may need to scroll
+  } sizes[] = {{"start size", frame->GetSize(), false}, {"minimum size", frame->GetMinSize(), true}};
   for (const auto& s : sizes) {
     resize(frame, s.size);
     ASSERT_EQ(frame->GetSize(), s.size) << s.name;
     wxRect remove;
     wxRect clearAll;
-    for (const curvix::ToolInfo& tool : curvix::tools) {
+    for (std::size_t index = 0; index < curvix::tools.size(); ++index) {
+      const curvix::ToolInfo& tool = curvix::tools[index];
+      wxScrolledWindow* area = frame->toolAreas[index];
       choose(tool.id);
       wxtest::flushEvents();
       const std::string where = std::string(s.name) + ", " + std::string(tool.toolLabel) + ": ";
-      std::vector<wxWindow*> windows;
-      collectShownWindows(*frame->sideSizer, windows);
-      wxtest::runEventLoopUntil([&] { return drawnWhereLaidOut(windows); }, std::chrono::seconds(2));
+      std::vector<wxWindow*> column;
+      collectShownWindows(*frame->sideSizer, column);
+      std::vector<wxWindow*> panel;
+      collectShownWindows(*area->GetSizer(), panel);
+      wxtest::runEventLoopUntil([&] { return drawnWhereLaidOut(column) && drawnWhereLaidOut(panel); },
+                                std::chrono::seconds(2));
 
-      const wxRect column(frame->sideSizer->GetPosition(), frame->sideSizer->GetSize());
-      const wxRect panel(wxPoint(), frame->mainPanel->GetClientSize());
-      EXPECT_TRUE(panel.Contains(column)) << where << "column " << rectText(column);
-      for (std::size_t i = 0; i < windows.size(); ++i) {
-        wxWindow* w = windows[i];
-        const wxRect laidOut = w->GetRect();
-        const wxRect drawn = gtkprobe::allocation(*w);
-        EXPECT_TRUE(column.Contains(laidOut)) << where << nameOf(w) << " at " << rectText(laidOut);
-        EXPECT_TRUE(laidOut.Contains(drawn))
-            << where << nameOf(w) << " laid out at " << rectText(laidOut) << ", drawn at " << rectText(drawn);
-        EXPECT_GE(laidOut.height, w->GetEffectiveMinSize().y) << where << nameOf(w);
-        for (std::size_t j = 0; j < i; ++j) {
-          EXPECT_FALSE(laidOut.Intersects(windows[j]->GetRect()))
-              << where << nameOf(w) << " at " << rectText(laidOut) << " overlaps " << nameOf(windows[j]) << " at "
-              << rectText(windows[j]->GetRect());
+      const wxRect sideRect(frame->sideSizer->GetPosition(), frame->sideSizer->GetSize());
+      EXPECT_TRUE(wxRect(wxPoint(), frame->mainPanel->GetClientSize()).Contains(sideRect))
+          << where << "column " << rectText(sideRect);
+      const wxRect visible(wxPoint(), area->GetClientSize());
+      const std::pair<std::vector<wxWindow*>*, wxRect> groups[] = {{&column, sideRect}, {&panel, visible}};
+      for (const auto& [windows, room] : groups) {
+        for (std::size_t i = 0; i < windows->size(); ++i) {
+          wxWindow* w = (*windows)[i];
+          const wxRect laidOut = w->GetRect();
+          const wxRect drawn = gtkprobe::allocation(*w);
+          if (s.scrolls && windows == &panel) {
+            EXPECT_LE(laidOut.GetRight(), room.GetRight()) << where << nameOf(w) << " at " << rectText(laidOut);
+          } else {
+            EXPECT_TRUE(room.Contains(laidOut)) << where << nameOf(w) << " at " << rectText(laidOut);
+          }
+          EXPECT_TRUE(laidOut.Contains(drawn))
+              << where << nameOf(w) << " laid out at " << rectText(laidOut) << ", drawn at " << rectText(drawn);
+          EXPECT_GE(laidOut.height, w->GetEffectiveMinSize().y) << where << nameOf(w);
+          for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(laidOut.Intersects((*windows)[j]->GetRect()))
+                << where << nameOf(w) << " at " << rectText(laidOut) << " overlaps " << nameOf((*windows)[j])
+                << " at " << rectText((*windows)[j]->GetRect());
+          }
         }
       }
+      for (wxWindow* w : s.scrolls ? panel : std::vector<wxWindow*>()) {
+        scrollIntoView(*area, *w);
+        wxtest::runEventLoopUntil([&] { return drawnWhereLaidOut({w}); }, std::chrono::seconds(2));
+        EXPECT_TRUE(wholeInView(*w)) << where << nameOf(w) << " scrolled to " << rectText(w->GetRect());
+        EXPECT_TRUE(w->GetRect().Contains(gtkprobe::allocation(*w))) << where << nameOf(w) << " scrolled";
+      }
+      area->Scroll(0, 0);
       EXPECT_GE(frame->instructionsText->GetClientSize().y, 3 * frame->instructionsText->GetCharHeight())
           << where << "three lines of instructions";
       if (remove.IsEmpty()) {

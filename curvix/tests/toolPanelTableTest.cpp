@@ -74,4 +74,20 @@ TEST(ToolPanelTable, EachRowKeepsItsControlInAMemberOfItsType) {
   }
 }
 
+// The heading that stays in view while a panel scrolls is its title and
+// every function choice it has: the toolkit brings a choice that takes the
+// keyboard focus into view by no means of its own.
+TEST(ToolPanelTable, EveryFunctionChoiceStandsInItsPanelsHeading) {
+  for (const curvix::ToolPanel& panel : curvix::toolPanels()) {
+    const std::size_t heading = curvix::headingLineCount(panel);
+    EXPECT_GE(heading, 2u) << "panel of tool " << panel.tool;
+    for (std::size_t line = 0; line < panel.lines.size(); ++line) {
+      for (const curvix::PanelControl& control : panel.lines[line].controls) {
+        if (control.piece != PanelPiece::choice) continue;
+        EXPECT_LT(line, heading) << "panel of tool " << panel.tool;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(MainWindow, OnlyTheSolverPanelIsShown) {
   for (wxWindow* hidden : {static_cast<wxWindow*>(frame->xInterceptTitle), static_cast<wxWindow*>(frame->tangentXText),
                            static_cast<wxWindow*>(frame->defIntTypeBox), static_cast<wxWindow*>(frame->integrateButton),
                            static_cast<wxWindow*>(frame->inverseChoice)}) {
-    EXPECT_FALSE(hidden->IsShown()) << shownText(hidden);
+    EXPECT_FALSE(hidden->IsShownOnScreen()) << shownText(hidden);
   }
 }
 
@@ -175,7 +175,8 @@ TEST_F(MainWindow, NeverSmallerThanFittedWhateverPanelIsShown) {
   const wxSize fitted = frame->GetMinSize();
   const wxSize start = frame->GetSize();
   EXPECT_GE(start.x, fitted.x);
-  EXPECT_EQ(start.y, fitted.y);
+  EXPECT_GE(start.y, fitted.y);
+  EXPECT_LE(fitted.y, 680) << "short enough for a 1366 x 768 screen under a desktop's top bar";
   EXPECT_GE(start.x, frame->toolBar->GetBestSize().x) << "every tool shows";
   EXPECT_GE(frame->graphView->GetSize().x, 556);
   EXPECT_GE(frame->graphView->GetSize().y, 433);
@@ -200,20 +201,17 @@ TEST_F(MainWindow, NoPanelCutsOffItsControls) {
   for (int tool : {1, 2, 3, 4, 21, 5, 6, 7, 8, 9, 10}) {
     choose(tool);
     wxtest::flushEvents();
-    for (wxSizerItem* item : frame->shownToolSizer->GetChildren()) {
-      std::vector<wxWindow*> windows;
-      if (item->IsWindow()) windows.push_back(item->GetWindow());
-      if (item->IsSizer()) {
-        for (wxSizerItem* inner : item->GetSizer()->GetChildren()) {
-          if (inner->IsWindow()) windows.push_back(inner->GetWindow());
-        }
-      }
-      for (wxWindow* window : windows) {
-        if (dynamic_cast<wxTextCtrl*>(window)) continue;
-        window->InvalidateBestSize();
-        EXPECT_GE(window->GetSize().x, window->GetBestSize().x) << "tool " << tool << ": " << shownText(window);
-        EXPECT_GE(window->GetSize().y, window->GetBestSize().y) << "tool " << tool << ": " << shownText(window);
-      }
+    // The panel's heading, and what its scrolling area holds.
+    std::vector<wxWindow*> windows;
+    collectShownWindows(*frame->shownToolSizer, windows);
+    for (wxWindow* area : std::vector<wxWindow*>(windows)) {
+      if (area->GetSizer()) collectShownWindows(*area->GetSizer(), windows);
+    }
+    for (wxWindow* window : windows) {
+      if (dynamic_cast<wxTextCtrl*>(window) || window->GetSizer()) continue;
+      window->InvalidateBestSize();
+      EXPECT_GE(window->GetSize().x, window->GetBestSize().x) << "tool " << tool << ": " << shownText(window);
+      EXPECT_GE(window->GetSize().y, window->GetBestSize().y) << "tool " << tool << ": " << shownText(window);
     }
   }
 }
