@@ -80,11 +80,11 @@ void GraphFrame::initControls() {
   for (wxChoice* choice : functionChoices()) choice->SetSelection(wxNOT_FOUND);
   defIntTypeBox->SetSelection(1);
 
-  colourPurple = wxTheColourDatabase->Find("PURPLE");
-  colourCoral = wxTheColourDatabase->Find("CORAL");
-  colourNavy = wxTheColourDatabase->Find("NAVY");
-  colourSeaGreen = wxTheColourDatabase->Find("SEA GREEN");
-  colourMagenta = wxTheColourDatabase->Find("MAGENTA");
+  *colourPurple = wxTheColourDatabase->Find("PURPLE");
+  *colourCoral = wxTheColourDatabase->Find("CORAL");
+  *colourNavy = wxTheColourDatabase->Find("NAVY");
+  *colourSeaGreen = wxTheColourDatabase->Find("SEA GREEN");
+  *colourMagenta = wxTheColourDatabase->Find("MAGENTA");
   graphView->SetBackgroundColour(wxColour(255, 255, 255));
 }
 

@@ -92,13 +92,15 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   // The Integrate tool's solution curve through (x0, y0).
   void integrate(double x0, double y0);
 
-  // Appends the runs of function `id`, drawn as `plotType`, for the region
-  // the graph shows now; the engine's status is not reported: a caller
-  // judges by whether runs came. Fills only `curve`, which the caller owns,
-  // so nothing points into the graph's store while a long plot yields.
-  void sampleFunction(int id, dataSet* curve, PlotType plotType);
-  // The next colour of the curve-colour cycle.
-  wxColour nextColour();
+  // Appends the runs of function `id`, drawn as the PlotType of code `type`
+  // (1 to 4), for the region the graph shows now; the engine's status is not
+  // reported: a caller judges by whether runs came. Fills only `curve`, which
+  // the caller owns, so nothing points into the graph's store while a long
+  // plot yields.
+  void sampleFunction(int id, dataSet* curve, int type);
+  // The next colour of the curve-colour cycle, held by the window until the
+  // next call; callers copy it.
+  wxColour* nextColour();
 
   // The steps every tool takes to show a curve it has sampled: the slide
   // stops, no curve waiting for a trace to end is shown any more, the curve
@@ -182,12 +184,12 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   int& colourIndex = session.colourIndex;
   int& animationMethod = session.animationMethod;
   bool& drawSlowly = session.drawSlowly;
-  // The last five colours of the curve-colour cycle.
-  wxColour& colourPurple = session.namedColours.purple;
-  wxColour& colourCoral = session.namedColours.coral;
-  wxColour& colourNavy = session.namedColours.navy;
-  wxColour& colourSeaGreen = session.namedColours.seaGreen;
-  wxColour& colourMagenta = session.namedColours.magenta;
+  // The last five colours of the curve-colour cycle, held by the session.
+  wxColour* colourPurple = &session.namedColours.purple;
+  wxColour* colourCoral = &session.namedColours.coral;
+  wxColour* colourNavy = &session.namedColours.navy;
+  wxColour* colourSeaGreen = &session.namedColours.seaGreen;
+  wxColour* colourMagenta = &session.namedColours.magenta;
   wxMenuBar* menuBar = nullptr;
   wxStatusBar* statusBar = nullptr;
   wxToolBar* toolBar = nullptr;
@@ -305,6 +307,9 @@ class GraphFrame : public wxFrame, private curvix::GraphViewListener {
   wxButton* inverseButton = nullptr;
 
  private:
+  // The colour nextColour handed out last.
+  wxColour handedOutColour;
+
   void createMenus();
   void createBars();
   void createMainControls(bool offerSamples);

@@ -19,9 +19,16 @@ void GraphFrame::noteChoiceSelections() {
   session.noteSelections(selections);
 }
 
-void GraphFrame::sampleFunction(int id, dataSet* curve, PlotType plotType) { session.sample(id, curve, plotType); }
+void GraphFrame::sampleFunction(int id, dataSet* curve, int type) {
+  // Only the four ways of sampling a listed function are codes here.
+  if (type < plotTypeCode(PlotType::PlotFunction) || type > plotTypeCode(PlotType::PlotInverse)) return;
+  session.sample(id, curve, plotTypeOf(type));
+}
 
-wxColour GraphFrame::nextColour() { return session.nextColour(); }
+wxColour* GraphFrame::nextColour() {
+  handedOutColour = session.nextColour();
+  return &handedOutColour;
+}
 
 GraphListItem* GraphFrame::addCurve(dataSet& curve, const GraphListItem& record, const wxString& label) {
   curvix::Outcome outcome;

@@ -416,12 +416,11 @@ FIELD(functionList, FunctionList);
 FIELD(colourIndex, int);
 FIELD(animationMethod, int);
 FIELD(drawSlowly, bool);
-// TODO(lead): the five named colours are wxColour values, not pointers.
-// POINTS_TO(colourPurple, wxColour);
-// POINTS_TO(colourCoral, wxColour);
-// POINTS_TO(colourNavy, wxColour);
-// POINTS_TO(colourSeaGreen, wxColour);
-// POINTS_TO(colourMagenta, wxColour);
+FIELD(colourPurple, wxColour*);
+FIELD(colourCoral, wxColour*);
+FIELD(colourNavy, wxColour*);
+FIELD(colourSeaGreen, wxColour*);
+FIELD(colourMagenta, wxColour*);
 FIELD(menuBar, wxMenuBar*);
 FIELD(statusBar, wxStatusBar*);
 FIELD(toolBar, wxToolBar*);
@@ -531,10 +530,8 @@ FIELD(inverseButton, wxButton*);
 CALL(initControls(), void);
 CALL(doLayout(), void);
 CALL(loadGraphFile(the.text), void);
-// TODO(lead): sampleFunction takes a PlotType, not the int code of one.
-// CALL(sampleFunction(1, &the.set, 1), void);
-// TODO(lead): nextColour returns a wxColour value, not a pointer to one.
-// CALL(nextColour(), wxColour*);
+CALL(sampleFunction(1, &the.set, 1), void);
+CALL(nextColour(), wxColour*);
 CALL(showCursorPosition(0.0, 0.0), void);
 CALL(onGraphClick(0.0, 0.0), void);
 CALL(solveAtPoint(0.0, 0.0), void);
@@ -543,8 +540,7 @@ CALL(findYIntercept(0.0), void);
 CALL(findIntersection(0.0, 0.0), void);
 CALL(findOptimum(0.0, 0.0), void);
 CALL(integrate(0.0, 0.0), void);
-// TODO(lead): removeChoiceItem is not a member of the frame yet.
-// CALL(removeChoiceItem(the.choice, the.text), void);
+CALL(removeChoiceItem(the.choice, the.text), void);
 
 // Handlers, which the constructor and the graph file also call directly.
 CALL(onPlot(the.command), void);

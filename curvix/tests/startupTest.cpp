@@ -57,17 +57,29 @@ TEST_F(MainWindow, HasItsIconAndItsColours) {
   ASSERT_TRUE(frame->GetIcon().IsOk());
   EXPECT_EQ(frame->GetIcon().GetWidth(), 32);
   EXPECT_EQ(frame->GetIcon().GetHeight(), 32);
-  EXPECT_EQ(frame->colourPurple, wxColour(176, 0, 255));
-  EXPECT_EQ(frame->colourCoral, wxColour(255, 127, 0));
-  EXPECT_EQ(frame->colourNavy, wxColour(35, 35, 142));
-  EXPECT_EQ(frame->colourSeaGreen, wxColour(35, 142, 107));
-  EXPECT_EQ(frame->colourMagenta, wxColour(255, 0, 255));
+  EXPECT_EQ(*frame->colourPurple, wxColour(176, 0, 255));
+  EXPECT_EQ(*frame->colourCoral, wxColour(255, 127, 0));
+  EXPECT_EQ(*frame->colourNavy, wxColour(35, 35, 142));
+  EXPECT_EQ(*frame->colourSeaGreen, wxColour(35, 142, 107));
+  EXPECT_EQ(*frame->colourMagenta, wxColour(255, 0, 255));
   EXPECT_EQ(frame->graphView->GetBackgroundColour(), wxColour(255, 255, 255));
   EXPECT_EQ(frame->colourIndex, 0);
   EXPECT_EQ(frame->pendingCurveId, 0);
   EXPECT_EQ(frame->pendingAnimationId, 0);
   EXPECT_FALSE(frame->pendingMoveBase);
   EXPECT_EQ(frame->GetDefaultItem(), frame->plotButton);
+
+  // The cycle starts blue and comes to the named colours after four;
+  // sampling with a code that is no way of sampling a function adds nothing.
+  EXPECT_EQ(*frame->nextColour(), wxColour(0, 0, 255));
+  for (int i = 0; i < 2; ++i) frame->nextColour();
+  EXPECT_EQ(*frame->nextColour(), *frame->colourPurple);
+  dataSet curve;
+  const int id = frame->functionList.add("y = x");
+  for (const int code : {0, 5, 6}) frame->sampleFunction(id, &curve, code);
+  EXPECT_TRUE(curve.runs.empty());
+  frame->sampleFunction(id, &curve, 1);
+  EXPECT_FALSE(curve.runs.empty());
 }
 
 wxMouseEvent mouseAt(wxEventType type, int x, int y) {
