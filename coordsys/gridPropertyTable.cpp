@@ -59,7 +59,7 @@ const std::array<gridKey, 41> coordsys::gridPropertyNames{{
     {"yAxisLabel", gridValueKind::text, &onY<&ax::label>},
     {"axisIntersection", gridValueKind::intersection, &intersectionX, gridRule::none, &intersectionY},
     {"gridStyle", gridValueKind::integer, &shared<&gs::gridStyle>},
-    {"axesStyle", gridValueKind::axesStyle, &onX<&ax::visible>, gridRule::none, &onY<&ax::visible>},
+    {"axesStyle", gridValueKind::axesStyle, {}},
     {"equalScaling", gridValueKind::flag, &shared<&gs::equalScaling>},
     {"originAlwaysViewable", gridValueKind::flag, &shared<&gs::originAlwaysViewable>},
     {"axesAlwaysViewable", gridValueKind::flag, &shared<&gs::axesAlwaysViewable>},
@@ -101,7 +101,7 @@ int integerSetting(const gridSettings& settings, const gridKey& key) {
     case gridValueKind::flag:
       return fieldOf<bool>(settings, key.field) ? 1 : 0;
     case gridValueKind::axesStyle:
-      return (fieldOf<bool>(settings, key.field) ? 1 : 0) | (fieldOf<bool>(settings, key.partner) ? 2 : 0);
+      return settings.axesStyle();
     default:
       return fieldOf<int>(settings, key.field);
   }
@@ -162,10 +162,7 @@ void gridSettingsUpdate::store(const gridKey& key, double value) {
       fieldOf<bool>(settings_, key.field) = value != 0;
       return;
     case gridValueKind::axesStyle:
-      if (toInt(value, n)) {
-        fieldOf<bool>(settings_, key.field) = (n & 1) != 0;
-        fieldOf<bool>(settings_, key.partner) = (n & 2) != 0;
-      }
+      if (toInt(value, n)) settings_.setAxesStyle(n);
       return;
     case gridValueKind::defaultZoom:
       // The writer writes 0 for the standard default view.

@@ -26,7 +26,7 @@ enum class gridValueKind {
   flag,          // 0 or 1; any number but 0 reads as on
   text,          // a caption
   labels,        // label children; none at all switches the list off
-  axesStyle,     // the shown flags of the x and the y axis as bits 0 and 1
+  axesStyle,     // the record's axes style: the two axes' shown flags
   intersection,  // x and y children
   defaultZoom,   // a flag: on makes the view read so far the default view
 };
@@ -74,8 +74,7 @@ struct gridKey {
   gridField field;
   gridRule rule = gridRule::none;
   // A second field: the other end of a range, the autoscale flag of a fixed
-  // unit, the on flag of a label list, the y of the crossing, the y axis's
-  // shown flag.
+  // unit, the on flag of a label list, the y of the crossing.
   gridField partner = {};
 };
 

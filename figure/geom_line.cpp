@@ -97,7 +97,6 @@ void geom_line::drag(double oldX, double oldY, double newX, double newY) {
   y1 += dy;
   x2 += dx;
   y2 += dy;
-  placed = placedEnd::none;
   writeBack();
 }
 
