@@ -70,12 +70,13 @@ TEST_F(MainWindow, HasItsIconAndItsColours) {
   EXPECT_EQ(frame->GetDefaultItem(), frame->plotButton);
 
   // The cycle starts blue and comes to the named colours after four;
-  // sampling with a code that is no way of sampling a function adds nothing.
+  // sampling with a code that is no way of sampling a function adds nothing,
+  // not even the slope field any way of sampling draws for dy/dx.
   EXPECT_EQ(*frame->nextColour(), wxColour(0, 0, 255));
   for (int i = 0; i < 2; ++i) frame->nextColour();
   EXPECT_EQ(*frame->nextColour(), *frame->colourPurple);
   dataSet curve;
-  const int id = frame->functionList.add("y = x");
+  const int id = frame->functionList.add("dy/dx = x");
   for (const int code : {0, 5, 6}) frame->sampleFunction(id, &curve, code);
   EXPECT_TRUE(curve.runs.empty());
   frame->sampleFunction(id, &curve, 1);

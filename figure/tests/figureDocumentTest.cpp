@@ -72,7 +72,7 @@ TEST(FigureDocument, IdsAndLookups) {
   EXPECT_EQ(f.figure.getObjectsById({4, 3}).size(), 2u);
   EXPECT_TRUE(f.figure.getObjectsById({4, 99}).empty());
   EXPECT_EQ(f.figure.getObjectsById(2, 4, 3), f.figure.getObjectsById({4, 3}));
-  EXPECT_TRUE(f.figure.getObjectsById(3, 4, 3).empty()) << "a count that is not the number of ids";
+  for (const int count : {1, 3}) EXPECT_TRUE(f.figure.getObjectsById(count, 4, 3).empty()) << "a count of " << count;
   for (const auto& object : f.figure.getObjects()) EXPECT_EQ(object->getFigure(), &f.figure);
 
   // A teaching step may change an id; look-ups follow.

@@ -109,8 +109,9 @@ TEST(UpdatePropagation, AnUnchangedObjectStopsItsPath) {
   EXPECT_EQ(f.objects[3]->updates, 1);
 }
 
-// Through an object, over its figure's list as the figure itself does; an
-// object in no figure has nothing built on it to reach.
+// Through an object, over its figure's list as the figure itself does; over
+// another list, or for an object in no figure, only what that list builds on
+// it follows.
 TEST(UpdatePropagation, AnObjectPassesItsChangeOverTheListItIsGiven) {
   standInFigure f;
   f.buildChain(4);
@@ -122,8 +123,15 @@ TEST(UpdatePropagation, AnObjectPassesItsChangeOverTheListItIsGiven) {
   EXPECT_EQ(f.objects[1]->updates, 1);
   EXPECT_EQ(f.objects[3]->updates, 1);
 
-  standInObject alone(2);
+  // Over a list that holds nothing built on it, only the object follows.
   const std::vector<std::unique_ptr<geom_obj>> none;
+  f.clearCounts();
+  f.objects[1]->seed = 10;
+  geom_obj::propagateUpdate(f.objects[1], none);
+  EXPECT_EQ(f.objects[1]->updates, 1);
+  EXPECT_EQ(f.objects[2]->updates, 0);
+
+  standInObject alone(2);
   geom_obj::propagateUpdate(&alone, none);
   EXPECT_EQ(alone.updates, 1);
   EXPECT_EQ(alone.value, 2);
