@@ -23,20 +23,24 @@ function(curvix_unit_test name)
   endif()
 endfunction()
 
-# curvix_gui_test(NAME [CLIPBOARD] [OWN_DISPLAY] SOURCES ... LIBS ...): a
-# GoogleTest program that runs real windows; it needs a display (the test
-# script provides Xvfb). CLIPBOARD: it puts pictures on the clipboard.
-# OWN_DISPLAY: it sends real key presses and clicks, which go to the window
-# with the input focus or on top; it runs on an Xvfb of its own, where no
-# other program's window can take them.
+# curvix_gui_test(NAME [CLIPBOARD] [OWN_DISPLAY] [SCREEN WxH] SOURCES ...
+# LIBS ...): a GoogleTest program that runs real windows; it needs a display
+# (the test script provides Xvfb). CLIPBOARD: it puts pictures on the
+# clipboard. OWN_DISPLAY: it sends real key presses and clicks, which go to
+# the window with the input focus or on top; it runs on an Xvfb of its own,
+# where no other program's window can take them. SCREEN: the size of that
+# Xvfb's screen, 1600x1200 unless given.
 find_program(CURVIX_XVFB_RUN xvfb-run)
 function(curvix_gui_test name)
-  cmake_parse_arguments(T "CLIPBOARD;OWN_DISPLAY" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "CLIPBOARD;OWN_DISPLAY" "SCREEN" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_SCREEN)
+    set(T_SCREEN 1600x1200)
+  endif()
   add_executable(${name} ${CURVIX_TEST_EXCLUDE} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} wxtest_main)
   # One process per program: the toolkit is started once per process.
   if(T_OWN_DISPLAY AND CURVIX_XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${CURVIX_XVFB_RUN} -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${CURVIX_XVFB_RUN} -a -s "-screen 0 ${T_SCREEN}x24" $<TARGET_FILE:${name}>)
     # xvfb-run -a takes the first free display number it sees: two started
     # at once could both take the same one.
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK own_display)

@@ -93,6 +93,18 @@ TEST(CoordSysGrid, AnEmptyListIsKeptApartFromNumericLabels) {
   EXPECT_NE(again.find("<customXTickLabels>\n      <label>nbsp</label>"), std::string::npos);
 }
 
+// A list read takes the place of the list the window holds, however often
+// it is read.
+TEST(CoordSysGrid, AListReadReplacesTheListHeld) {
+  probeFrame f;
+  f.view->setCustomXTickLabels({"one", "two"});
+  const char* text = "<gridProperties><customXTickLabels><label>a</label></customXTickLabels></gridProperties>";
+  for (const char* when : {"read once", "read twice"}) {
+    ASSERT_TRUE(f.view->readGridProperties(text)) << when;
+    EXPECT_EQ(f.view->customXTickLabels, std::vector<wxString>{"a"}) << when;
+  }
+}
+
 TEST(CoordSysGrid, OutOfRangeAndWrongValuesAreRefusedOneByOne) {
   struct Case {
     const char* element;

@@ -2,8 +2,12 @@
 // window under the test display.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -173,6 +177,106 @@ TEST(CoordSysWindow, PublicFieldsAreTheSettings) {
   EXPECT_TRUE(v.yAxis->visible);
   v.setYAxisLabel("height");
   EXPECT_EQ(v.yAxis->label, "height");
+}
+
+// The settings text's top-level elements, each on one line without its
+// indentation, in the writer's order.
+std::vector<std::string> elementsOf(const wxString& text) {
+  std::vector<std::string> elements;
+  std::istringstream lines(text.utf8_string());
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("    ")) continue;
+    if (line.starts_with("    <") && !line.starts_with("    </")) elements.emplace_back();
+    elements.back() += line.substr(line.find_first_not_of(' '));
+  }
+  return elements;
+}
+
+// The elements of `after` that differ from `before`.
+std::vector<std::string> changedElements(const wxString& before, const wxString& after) {
+  const std::vector<std::string> was = elementsOf(before), is = elementsOf(after);
+  std::vector<std::string> changed;
+  for (std::size_t i = 0; i < is.size(); ++i) {
+    if (i >= was.size() || was[i] != is[i]) changed.push_back(is[i]);
+  }
+  return changed;
+}
+
+// Every public name that stands for a setting is that setting and no other:
+// written alone, it changes its own element of the settings text and nothing
+// else, so two names bound to one field, or an axis bound to the other
+// axis's record, show.
+TEST(CoordSysWindow, EachPublicNameIsItsOwnSetting) {
+  probeFrame f;
+  coordSys& v = *f.view;
+  const coordsys::gridSettings defaults = v.getGridSettings();
+  const auto expectAlone = [&](const std::function<void()>& given, const std::function<void()>& write,
+                               const std::string& element) {
+    v.setGridSettings(defaults);
+    if (given) given();
+    const wxString before = v.writeGridProperties();
+    write();
+    EXPECT_EQ(changedElements(before, v.writeGridProperties()), std::vector<std::string>{element});
+  };
+
+  const struct {
+    std::function<void(coordAxis&)> write;
+    const char* onX;
+    const char* onY;
+  } axisNames[] = {
+      {[](coordAxis& a) { a.autoScale = false; }, "<xAutoScale>0</xAutoScale>", "<yAutoScale>0</yAutoScale>"},
+      {[](coordAxis& a) { a.minorAutoScale = false; }, "<xMinorAutoScale>0</xMinorAutoScale>",
+       "<yMinorAutoScale>0</yMinorAutoScale>"},
+      {[](coordAxis& a) { a.label = "time"; }, "<xAxisLabel>time</xAxisLabel>", "<yAxisLabel>time</yAxisLabel>"},
+      {[](coordAxis& a) { a.showTicks = false; }, "<xShowTicks>0</xShowTicks>", "<yShowTicks>0</yShowTicks>"},
+      {[](coordAxis& a) { a.showMinorTicks = false; }, "<xShowMinorTicks>0</xShowMinorTicks>",
+       "<yShowMinorTicks>0</yShowMinorTicks>"},
+      {[](coordAxis& a) { a.showTickLabels = false; }, "<xShowTickLabels>0</xShowTickLabels>",
+       "<yShowTickLabels>0</yShowTickLabels>"},
+      {[](coordAxis& a) { a.visible = false; }, "<axesStyle>2</axesStyle>", "<axesStyle>1</axesStyle>"},
+      {[](coordAxis& a) { a.maxTicks = 4; }, "<xMaxTicks>4</xMaxTicks>", "<yMaxTicks>4</yMaxTicks>"},
+      {[](coordAxis& a) { a.maxMinorTicks = 9; }, "<xMaxMinorTicks>9</xMaxMinorTicks>",
+       "<yMaxMinorTicks>9</yMaxMinorTicks>"},
+      {[](coordAxis& a) { a.tickUnit = 0.25; }, "<xTickUnit>0.25</xTickUnit>", "<yTickUnit>0.25</yTickUnit>"},
+      {[](coordAxis& a) { a.minorTickUnit = 0.125; }, "<xMinorTickUnit>0.125</xMinorTickUnit>",
+       "<yMinorTickUnit>0.125</yMinorTickUnit>"},
+  };
+  for (const auto& name : axisNames) {
+    expectAlone({}, [&] { name.write(*v.xAxis); }, name.onX);
+    expectAlone({}, [&] { name.write(*v.yAxis); }, name.onY);
+  }
+
+  const struct {
+    std::function<void()> given;
+    std::function<void()> write;
+    const char* element;
+  } windowNames[] = {
+      {{}, [&] { v.drawingTime = 333; }, "<drawingTime>333</drawingTime>"},
+      {{}, [&] { v.gridStyle = 4; }, "<gridStyle>4</gridStyle>"},
+      {{}, [&] { v.equalScaling = true; }, "<equalScaling>1</equalScaling>"},
+      {{}, [&] { v.xTrigScale = true; }, "<xTrigScale>1</xTrigScale>"},
+      {{}, [&] { v.yTrigScale = true; }, "<yTrigScale>1</yTrigScale>"},
+      {{}, [&] { v.originAlwaysViewable = true; }, "<originAlwaysViewable>1</originAlwaysViewable>"},
+      {{}, [&] { v.axesAlwaysViewable = false; }, "<axesAlwaysViewable>0</axesAlwaysViewable>"},
+      {{}, [&] { v.axisIntersection = {1, 2}; }, "<axisIntersection><x>1</x><y>2</y></axisIntersection>"},
+      {{}, [&] { v.xmin = -2; }, "<xmin>-2</xmin>"},
+      {{}, [&] { v.xmax = 7; }, "<xmax>7</xmax>"},
+      {{}, [&] { v.ymin = -3; }, "<ymin>-3</ymin>"},
+      {{}, [&] { v.ymax = 8; }, "<ymax>8</ymax>"},
+      {{}, [&] { v.fontSize = 20; }, "<fontSize>20</fontSize>"},
+      {{}, [&] { v.xTickLabelPosition = 2; }, "<xTickLabelPosition>2</xTickLabelPosition>"},
+      {{}, [&] { v.yTickLabelPosition = 8; }, "<yTickLabelPosition>8</yTickLabelPosition>"},
+      {{}, [&] { v.xAxisLabelPosition = 5; }, "<xAxisLabelPosition>5</xAxisLabelPosition>"},
+      {{}, [&] { v.yAxisLabelPosition = 6; }, "<yAxisLabelPosition>6</yAxisLabelPosition>"},
+      {{}, [&] { v.customXTickLabelsOn = true; }, "<customXTickLabels><label>nbsp</label></customXTickLabels>"},
+      {{}, [&] { v.customYTickLabelsOn = true; }, "<customYTickLabels><label>nbsp</label></customYTickLabels>"},
+      // A list is written only while it is on.
+      {[&] { v.customXTickLabelsOn = true; }, [&] { v.customXTickLabels.push_back("one"); },
+       "<customXTickLabels><label>one</label></customXTickLabels>"},
+      {[&] { v.customYTickLabelsOn = true; }, [&] { v.customYTickLabels.push_back("one"); },
+       "<customYTickLabels><label>one</label></customYTickLabels>"},
+  };
+  for (const auto& name : windowNames) expectAlone(name.given, name.write, name.element);
 }
 
 TEST(CoordSysWindow, VisibleRangeIsInWorldUnits) {

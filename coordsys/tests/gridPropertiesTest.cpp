@@ -131,17 +131,27 @@ TEST(GridPropertiesWriter, LeavesOutWhatNoDocumentCanHold) {
   EXPECT_EQ(coordsys::escapeGridText("a\x80" "b\xed\xa0\x80" "c\xef\xbf\xbf" "d\xe2\x82"), "abcd");
   // As characters of a caption: a surrogate, the two non-characters U+FFFE
   // and U+FFFF, a control character and a value past U+10FFFF.
+  // U+E000, the first value past the surrogates, is a character and stays.
   wxString caption = "a";
-  for (const std::uint32_t value : {0xD800u, 0xFFFEu, 0xFFFFu, 0x1u, 0x110000u}) caption += wxUniChar(value);
+  for (const std::uint32_t value : {0xD800u, 0xDFFFu, 0xFFFEu, 0xFFFFu, 0x1u, 0x110000u}) caption += wxUniChar(value);
   caption += "b";
+  caption += wxUniChar(0xE000);
   coordsys::gridSettings s = windowDefaults();
   s.y.label = caption;
   s.y.customTickLabelsOn = true;
   s.y.customTickLabels = {caption};
   const readResult r = readText(coordsys::writeGridText(s));
   ASSERT_TRUE(r.parsed);
-  EXPECT_EQ(r.find("yAxisLabel")->text, "ab");
-  EXPECT_EQ(r.find("customYTickLabels")->labels, (std::vector<std::string>{"ab"}));
+  EXPECT_EQ(r.find("yAxisLabel")->text, "ab\xee\x80\x80");
+  EXPECT_EQ(r.find("customYTickLabels")->labels, (std::vector<std::string>{"ab\xee\x80\x80"}));
+
+  // What is left out takes no room under the length limit either: a caption
+  // of the limit's length with a surrogate in it is written whole.
+  const std::string letters(coordsys::gridTextLengthLimit - 1, 'a');
+  for (const std::uint32_t surrogate : {0xD800u, 0xDFFFu}) {
+    s.x.label = wxString(letters) + wxUniChar(surrogate) + "b";
+    EXPECT_EQ(readText(coordsys::writeGridText(s)).find("xAxisLabel")->text, letters + "b") << std::hex << surrogate;
+  }
 }
 
 TEST(GridPropertiesWriter, CustomLabelListsTellOffFromEmpty) {

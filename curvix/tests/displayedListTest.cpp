@@ -137,6 +137,7 @@ TEST_F(DisplayedList, TheEndOfATraceSkipsWhatHasGone) {
 // selection passes on as when a row goes, a result of the function it
 // passed from goes, and the tool then works on the function its choice shows.
 TEST_F(DisplayedList, RemoveChoiceItemDeletesTheEntryWithThatText) {
+  const Labels three{"y = x", "y = 2x", "y = 3x"};
   const struct {
     const char* what;
     int selected;  // -1: none
@@ -145,6 +146,7 @@ TEST_F(DisplayedList, RemoveChoiceItemDeletesTheEntryWithThatText) {
     int selection;
     bool resultStays;
     const char* solved;  // Solve Y at x = 2
+    Labels plotted = {"y = x", "y = 2x", "y = 3x"};
   } cases[] = {
       {"the selected entry: to the one before", 1, "y = 2x", {"y = x", "y = 3x"}, 0, false, "Solution at [2, 2]"},
       {"the selected first entry: to the one after", 0, "y = x", {"y = 2x", "y = 3x"}, 0, false,
@@ -152,14 +154,15 @@ TEST_F(DisplayedList, RemoveChoiceItemDeletesTheEntryWithThatText) {
       {"another entry: the selection stays on its own", 2, "y = x", {"y = 2x", "y = 3x"}, 1, true,
        "Solution at [2, 6]"},
       {"without a selection none is made", -1, "y = 2x", {"y = x", "y = 3x"}, -1, true, "Solution at [x, y]"},
-      {"no entry with that text", 1, "y = 4x", {"y = x", "y = 2x", "y = 3x"}, 1, true, "Solution at [2, 4]"},
-      {"the text with other letter case", 1, "Y = 2X", {"y = x", "y = 2x", "y = 3x"}, 1, true,
-       "Solution at [2, 4]"},
+      {"no entry with that text", 1, "y = 4x", three, 1, true, "Solution at [2, 4]"},
+      {"the text with other letter case", 1, "Y = 2X", three, 1, true, "Solution at [2, 4]"},
+      {"the text that begins an entry before it", 0, "y = x", {"y = x^2"}, 0, true, "Solution at [2, 4]",
+       {"y = x^2", "y = x"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     click(frame->clearAllButton);
-    for (const char* text : {"y = x", "y = 2x", "y = 3x"}) plot(text);
+    for (const wxString& text : c.plotted) plot(text);
     frame->solverChoice->SetSelection(c.selected);
     frame->solverXText->ChangeValue("2");
     frame->solverYText->ChangeValue("0");
@@ -168,8 +171,8 @@ TEST_F(DisplayedList, RemoveChoiceItemDeletesTheEntryWithThatText) {
     frame->removeChoiceItem(frame->solverChoice, c.label);
     EXPECT_EQ(entries(*frame->solverChoice), c.left);
     EXPECT_EQ(frame->solverChoice->GetSelection(), c.selection);
-    EXPECT_EQ(rowLabels(*frame), (Labels{"y = 3x", "y = 2x", "y = x"}));
-    EXPECT_EQ(entries(*frame->xInterceptChoice).size(), 3u) << "the other choices keep their entries";
+    EXPECT_EQ(rowLabels(*frame), Labels(c.plotted.rbegin(), c.plotted.rend()));
+    EXPECT_EQ(entries(*frame->xInterceptChoice), c.plotted) << "the other choices keep their entries";
     EXPECT_EQ(frame->solverResult->GetLabel().utf8_string(), c.resultStays ? before : "Solution at [x, y]");
     click(frame->solveYButton);
     EXPECT_EQ(frame->solverResult->GetLabel().utf8_string(), c.solved);

@@ -119,6 +119,22 @@ TEST_F(SidePanel, EveryToolPanelFitsAtTheStartAndScrollsAtTheMinimumSize) {
   EXPECT_TRUE(warnings.messages().empty()) << warnings.messages().front();
 }
 
+// A panel scrolled down and left opens at its top when it is chosen again.
+TEST_F(SidePanel, AToolChosenAgainOpensAtItsTop) {
+  resize(frame, frame->GetMinSize());
+  choose(curvix::IntegrateTool);
+  wxScrolledWindow* area = frame->toolAreas[*curvix::toolIndex(curvix::IntegrateTool)];
+  wxtest::flushEvents();
+  area->Scroll(0, 1000);
+  wxtest::flushEvents();
+  ASSERT_GT(area->GetViewStart().y, 0) << "the Integrate panel scrolls at the minimum size";
+  choose(curvix::SolverTool);
+  wxtest::flushEvents();
+  choose(curvix::IntegrateTool);
+  wxtest::flushEvents();
+  EXPECT_EQ(area->GetViewStart(), wxPoint(0, 0));
+}
+
 // Each field that takes one number shows a signed decimal whole.
 TEST_F(SidePanel, NumberFieldsShowASignedDecimalWhole) {
   const wxString number = "-3.14159";
