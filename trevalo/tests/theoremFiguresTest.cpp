@@ -511,8 +511,15 @@ enum class dragEffect {
   follows,  // the point goes where the mouse takes it
   moves,    // the point moves, held by its construction
   staysOn,  // the point moves and stays on the line or circle `on`
-  movesCircle,    // the circle `on` moves by the drag, its size kept
-  resizesCircle,  // the circle `on` grows, its centre kept
+  // The circle `on` moves by the drag, its size kept; the points that lay on
+  // it stay on it, but may slide along it.
+  movesCircle,
+  // The circle `on` and every point shown move by the drag: the figure keeps
+  // its shape.
+  movesFigure,
+  // The circle `on` grows, its centre kept; the points that lay on it stay
+  // on it.
+  resizesCircle,
 };
 
 struct Instruction {
@@ -559,12 +566,12 @@ const Instruction instructions[] = {
     {"common-tangents.xml", 2, "Drag the circles and check", 2, resizesCircle, 2},
     {"cyclic-quadrilateral.xml", 0, "Drag A, B, C and D along the circle", 2, staysOn, 3},
     {"cyclic-quadrilateral.xml", 0, "Drag A, B, C and D along the circle", 6, staysOn, 3},
-    {"cyclic-quadrilateral.xml", 0, "drag O to move the circle with its points", 1, movesCircle, 3},
-    {"cyclic-quadrilateral.xml", 0, "drag the circle to change its size", 3, resizesCircle, 3},
+    {"cyclic-quadrilateral.xml", 0, "Drag O to move the circle; the corners stay on it", 1, movesCircle, 3},
+    {"cyclic-quadrilateral.xml", 0, "Drag the circle to change its size", 3, resizesCircle, 3},
     {"cyclic-quadrilateral.xml", 2, "Drag the corners and watch both sums", 5, staysOn, 3},
     {"exterior-angle.xml", 2, "Drag the corners", 1, follows},
     {"hexagon.xml", 0, "Drag A to turn the hexagon or change its size", 2, follows},
-    {"hexagon.xml", 0, "drag O to move it", 1, movesCircle, 3},
+    {"hexagon.xml", 0, "drag O to move it", 1, movesFigure, 3},
     {"hexagon.xml", 3, "X jumps to the corner nearest to where you drag it", 29, moves, 0, {2.8, 0.8}},
     {"incentre.xml", 0, "Drag its corners to change it", 1, follows},
     {"incentre.xml", 4, "Drag the corners to check", 2, follows},
@@ -689,9 +696,17 @@ TEST(TheoremFigures, EachDragDoesWhatItsInstructionSays) {
     }
     plotPoint centreBefore{};
     double radiusBefore = 0;
-    if (row.effect == movesCircle || row.effect == resizesCircle) {
+    std::vector<std::pair<int, plotPoint>> pointsShown;
+    std::vector<int> pointsOnCircle;
+    if (row.effect == movesCircle || row.effect == movesFigure || row.effect == resizesCircle) {
       centreBefore = f.object<geom_arc>(row.on).getCentre();
       radiusBefore = f.object<geom_arc>(row.on).getRadius();
+      for (const geom_obj* object : f.figure.objectsToDraw(0, 0)) {
+        const auto* point = dynamic_cast<const geom_point*>(object);
+        if (!point || !point->appearance.visible) continue;
+        pointsShown.emplace_back(point->getId(), point->getPosition());
+        if (f.offCircle(point->getId(), row.on) < near) pointsOnCircle.push_back(point->getId());
+      }
     }
     f.dragFrom(start, row.dragged, mouse.x, mouse.y);
     if (testing::Test::HasFatalFailure()) continue;
@@ -711,7 +726,8 @@ TEST(TheoremFigures, EachDragDoesWhatItsInstructionSays) {
         else
           EXPECT_LT(f.offLine(row.dragged, row.on), near);
         break;
-      case movesCircle: {
+      case movesCircle:
+      case movesFigure: {
         const geom_arc& circle = f.object<geom_arc>(row.on);
         EXPECT_NEAR(circle.getCentre().x - centreBefore.x, mouse.x - start.x, 1e-9) << "the circle moves with O";
         EXPECT_NEAR(circle.getCentre().y - centreBefore.y, mouse.y - start.y, 1e-9) << "the circle moves with O";
@@ -724,6 +740,15 @@ TEST(TheoremFigures, EachDragDoesWhatItsInstructionSays) {
         EXPECT_NEAR(circle.getCentre().y, centreBefore.y, 1e-9) << "its centre kept";
         EXPECT_GT(circle.getRadius(), radiusBefore + 0.01) << "the circle grows";
         break;
+      }
+    }
+    // What the sentence says of the points.
+    for (const int point : pointsOnCircle)
+      EXPECT_LT(f.offCircle(point, row.on), near) << "point " << point << " stays on the circle";
+    if (row.effect == movesFigure) {
+      for (const auto& [point, before] : pointsShown) {
+        EXPECT_NEAR(f.at(point).x - before.x, mouse.x - start.x, near) << "point " << point << " moves with O";
+        EXPECT_NEAR(f.at(point).y - before.y, mouse.y - start.y, near) << "point " << point << " moves with O";
       }
     }
   }
