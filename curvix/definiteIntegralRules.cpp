@@ -25,6 +25,15 @@ std::optional<IntegralRange> readIntegralRange(std::string_view start, std::stri
   return IntegralRange{*a, *b, *n};
 }
 
+std::string integralFieldsRefusal(std::string_view start, std::string_view end, std::string_view intervals) {
+  const std::optional<double> a = readNumberField(start);
+  const std::optional<double> b = readNumberField(end);
+  const bool endsAreNumbers = a && b && std::isfinite(*a) && std::isfinite(*b);
+  if (endsAreNumbers && countAbove(intervals, graphmodel::maxSampleIntervals))
+    return countLimitMessage("intervals", graphmodel::maxSampleIntervals);
+  return std::string(integralFieldsMessage);
+}
+
 IntegralSum integralSum(FunctionList& functions, int id, const IntegralRange& range, SumType type, bool area) {
   IntegralSum sum;
   dataSet& bars = sum.bars;

@@ -29,6 +29,10 @@ std::optional<IntegralRange> readIntegralRange(std::string_view start, std::stri
                                                std::string_view intervals);
 inline constexpr std::string_view integralFieldsMessage =
     "Values for the range start end must be numbers.\nThe number of intervals must be a positive integer.";
+// Why readIntegralRange refused the fields: a number of intervals above the
+// sample limit, beside ends that are numbers, is told the limit; anything
+// else gets integralFieldsMessage.
+std::string integralFieldsRefusal(std::string_view start, std::string_view end, std::string_view intervals);
 
 // Sum types, as the type box lists them; each is also the alignment of its
 // bars on their sample points.

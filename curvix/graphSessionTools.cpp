@@ -17,7 +17,7 @@ namespace curvix {
 
 namespace {
 
-// A typed value that is no number; the box names the tool.
+// A typed value the tool does not take; the box names the tool.
 step::Message fieldMessage(std::string_view text, std::string_view toolCaption) {
   return {std::string(text), std::string(toolCaption), wxOK | wxCENTRE, false};
 }
@@ -116,7 +116,8 @@ Outcome GraphSession::definiteIntegral(const DefiniteIntegralRequest& request) {
   if (!chosen) return outcome;
   const std::optional<IntegralRange> range = readIntegralRange(request.start, request.end, request.intervals);
   if (!range) {
-    outcome.add(fieldMessage(integralFieldsMessage, "Definite Integral Tool"));
+    outcome.add(fieldMessage(integralFieldsRefusal(request.start, request.end, request.intervals),
+                             "Definite Integral Tool"));
     return outcome;
   }
   const int type = request.type;
@@ -182,7 +183,7 @@ Outcome GraphSession::integrate(double x0, double y0, const IntegrateRequest& re
   } else {
     steps = manualSteps(request.stepSize, request.steps, request.method);
     if (!steps) {
-      outcome.add(fieldMessage(manualStepsMessage, "Integrate Tool"));
+      outcome.add(fieldMessage(manualStepsRefusal(request.stepSize, request.steps), "Integrate Tool"));
       return outcome;
     }
   }

@@ -22,4 +22,11 @@ std::optional<IntegrationSteps> manualSteps(std::string_view stepSize, std::stri
   return IntegrationSteps{*step, *count, method};
 }
 
+std::string manualStepsRefusal(std::string_view stepSize, std::string_view steps) {
+  const std::optional<double> step = readNumberField(stepSize);
+  if (step && std::isfinite(*step) && countAbove(steps, graphmodel::maxSolverSteps))
+    return countLimitMessage("steps", graphmodel::maxSolverSteps);
+  return std::string(manualStepsMessage);
+}
+
 }  // namespace curvix

@@ -3,6 +3,7 @@
 // The Integrate tool's options: taken from the view (automatic), or typed.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace curvix {
@@ -24,6 +25,10 @@ std::optional<IntegrationSteps> automaticSteps(double visibleXmin, double visibl
 // the engine's solver limit; nothing when either is refused.
 std::optional<IntegrationSteps> manualSteps(std::string_view stepSize, std::string_view steps, int method);
 inline constexpr std::string_view manualStepsMessage = "Step size and number of steps must be numbers.";
+// Why manualSteps refused the typed options: a number of steps above the
+// solver limit, beside a step size that is a number, is told the limit;
+// anything else is no number.
+std::string manualStepsRefusal(std::string_view stepSize, std::string_view steps);
 
 // The initial point must be two finite numbers.
 inline constexpr std::string_view initialPointMessage = "Initial values for x and y must be numbers";

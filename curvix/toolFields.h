@@ -5,6 +5,7 @@
 // numbers count ("inf", "nan" and hex numbers are no numbers here).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace curvix {
@@ -17,6 +18,14 @@ std::optional<double> readNumberField(std::string_view text);
 // A count field: blanks, an optional sign and decimal digits, nothing after
 // them, within the int range ("1e3" is refused).
 std::optional<int> readCountField(std::string_view text);
+
+// Whether a count field holds a whole number above `largest` (blanks, an
+// optional '+', then digits), however many digits: a count the tool would
+// take but for its size.
+bool countAbove(std::string_view text, int largest);
+
+// The refusal of such a count: "The number of <what> must be at most <largest>."
+std::string countLimitMessage(std::string_view what, int largest);
 
 // The solver's guess: the longest decimal number after any blanks at the
 // start, whatever follows it; 0 when none starts there.

@@ -105,22 +105,29 @@ TEST_F(Session, TheTangentAddsItsLineAsAFunctionOrSaysWhyNot) {
 }
 
 TEST_F(Session, RefusedIntegralFieldsAndRangesChangeNothing) {
-  const std::string fieldsMessage =
+  static const std::string fieldsMessage =
       "Values for the range start end must be numbers.\nThe number of "
       "intervals must be a positive integer.";
+  static const std::string limitMessage = "The number of intervals must be at most 1000000.";
   const struct {
     const char *function;
     const char *start;
     const char *end;
     const char *intervals;
-    bool fields;  // the field message, else the engine's refusal
+    bool fields;  // a field message, else the engine's refusal
+    std::string fieldText = fieldsMessage;
   } cases[] = {
       {"y = x", "0", "1", "0", true},       {"y = x", "0", "1", "-3", true},
       {"y = x", "0", "1", "2.5", true},     {"y = x", "0", "1", "", true},
       {"y = x", "abc", "1", "10", true},    {"y = x", "0", "1 ", "10", true},
       {"y = x", "inf", "1", "10", true},    {"y = x", "nan", "1", "10", true},
       {"y = x", "-1e400", "1", "10", true}, {"y = x", "-1e308", "1e308", "10", true},
-      {"y = x", "0", "1", "1000001", true}, {"y = x", "1", "1", "10", false},
+      {"y = x", "0", "1", "1000001", true, limitMessage},
+      {"y = x", "0", "1", "1000000000", true, limitMessage},
+      {"y = x", "0", "1", "99999999999", true, limitMessage},
+      {"y = x", "abc", "1", "1000001", true},  // no number: the count is not weighed
+      {"y = x", "0", "1", "1e7", true},
+      {"y = x", "1", "1", "10", false},
       {"y = x", "2", "1", "10", false},     {"y = sqrt(x)", "-1", "1", "10", false},  // samples without a value
   };
   for (const auto &c : cases) {
@@ -130,7 +137,7 @@ TEST_F(Session, RefusedIntegralFieldsAndRangesChangeNothing) {
     session.pending.curveId = 99;
     const curvix::Outcome outcome = session.definiteIntegral({c.start, c.end, c.intervals, 1, false});
     if (c.fields) {
-      expectFieldMessage(outcome, fieldsMessage, "Definite Integral Tool");
+      expectFieldMessage(outcome, c.fieldText, "Definite Integral Tool");
     } else {
       expectFailure(outcome, "Could not calculate definite integral.");
     }
@@ -159,8 +166,12 @@ TEST_F(Session, RefusedIntegrateFieldsAddNothing) {
       {false, "0", "0", "0.01", "1e3", "Step size and number of steps must be numbers."},
       {false, "0", "0", "0.01", "1000", nullptr},
       {false, "0", "0", "1e-2", "999", nullptr},
-      {false, "0", "0", "0.01", "1000001", "Step size and number of steps must be numbers."},
-      {false, "0", "0", "0.01", "99999999999", "Step size and number of steps must be numbers."},
+      {false, "0", "0", "0.01", "1000000", nullptr},
+      {false, "0", "0", "0.01", "1000001", "The number of steps must be at most 1000000."},
+      {false, "0", "0", "0.01", "100000000", "The number of steps must be at most 1000000."},
+      {false, "0", "0", "0.01", "99999999999", "The number of steps must be at most 1000000."},
+      {false, "0", "0", "abc", "100000000", "Step size and number of steps must be numbers."},
+      {false, "0", "0", "0.01", "-99999999999", "Step size and number of steps must be numbers."},
       {false, "0", "0", "1e400", "10", "Step size and number of steps must be numbers."},
       {false, "0", "0", "", "10", "Step size and number of steps must be numbers."},
       {false, "abc", "0", "abc", "10", "Initial values for x and y must be numbers"},

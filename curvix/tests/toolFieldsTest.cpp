@@ -71,6 +71,26 @@ TEST(ToolFields, ACountFieldHoldsOneWholeNumberWithinTheIntRange) {
   for (const auto& c : cases) EXPECT_EQ(curvix::readCountField(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(ToolFields, ACountAboveTheLimitIsAWholeNumberOfAnySize) {
+  const struct {
+    const char* text;
+    bool above;
+  } cases[] = {
+      {"1000000", false},
+      {"1000001", true},
+      {" +0001000001", true},
+      {"99999999999", true},  // beyond the int range
+      {"123456789012345678901234567890", true},
+      {"-99999999999", false},
+      {"1e7", false},
+      {"2000000 ", false},
+      {"", false},
+      {"+", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(curvix::countAbove(c.text, 1000000), c.above) << '"' << c.text << '"';
+  EXPECT_EQ(curvix::countLimitMessage("steps", 1000000), "The number of steps must be at most 1000000.");
+}
+
 TEST(ToolFields, TheGuessIsTheLeadingDecimalNumberOrZero) {
   const struct {
     const char* text;
