@@ -10,7 +10,9 @@ packages=(
   clang libclang-rt-14-dev
   # Only the expression benchmark's comparison column uses it.
   libmuparser-dev
-  xvfb xauth fonts-liberation locales
+  # The window tests measure labels in the toolkit's sans-serif font, which
+  # is DejaVu Sans where it is installed.
+  xvfb xauth fonts-dejavu-core fonts-liberation locales
   # xdpyinfo: the run command checks that a display answers.
   x11-utils
 )

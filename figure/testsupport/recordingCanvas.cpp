@@ -2,7 +2,9 @@
 
 #include "figure/testsupport/fakeFigureView.h"
 
-wxSize recordingCanvas::textExtent(const wxString& text, const wxFont&) const { return fixedTextExtent(text); }
+wxSize recordingCanvas::textExtent(const wxString& text, const wxFont& font) const {
+  return measurer ? measurer->textExtent(text, font) : fixedTextExtent(text);
+}
 
 void recordingCanvas::setPen(const wxColour& colour, int width, wxPenStyle style) {
   penColour = colour;
@@ -45,9 +47,10 @@ void recordingCanvas::drawPolygon(const std::vector<wxPoint>& corners) {
   add(recordedShape::kind::polygon).points = corners;
 }
 
-void recordingCanvas::drawText(const wxString& text, wxPoint topLeft, const wxFont&, const wxColour& colour) {
+void recordingCanvas::drawText(const wxString& text, wxPoint topLeft, const wxFont& font, const wxColour& colour) {
   recordedShape& shape = add(recordedShape::kind::text);
   shape.points = {topLeft};
+  shape.extent = textExtent(text, font);
   shape.text = text;
   shape.textColour = colour;
 }

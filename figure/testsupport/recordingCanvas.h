@@ -2,7 +2,8 @@
 
 // A canvas that keeps what is drawn on it, with the pen, brush and font of
 // each shape, so that tests and the fuzzer check drawing without a display.
-// Text measures as in the fixed-scale view.
+// Text measures as in the fixed-scale view, or as a given measurer does (a
+// window's, so that labels are laid out as that window lays them out).
 
 #include <vector>
 
@@ -15,6 +16,7 @@ struct recordedShape {
   // line: its two ends; arc: start, end, centre; polygon: the corners;
   // text: the top-left corner.
   std::vector<wxPoint> points;
+  wxSize extent;  // text: its size as measured when drawn
   wxRect box;  // ellipse and elliptic arc
   double startDegrees = 0;
   double endDegrees = 0;
@@ -29,6 +31,9 @@ struct recordedShape {
 
 class recordingCanvas : public geom::canvas {
  public:
+  recordingCanvas() = default;
+  explicit recordingCanvas(const coordsys::textMeasurer* measurer_) : measurer(measurer_) {}
+
   wxSize textExtent(const wxString& text, const wxFont& font) const override;
   void setPen(const wxColour& colour, int width, wxPenStyle style) override;
   void setBrush(const wxColour& colour, wxBrushStyle style) override;
@@ -49,6 +54,7 @@ class recordingCanvas : public geom::canvas {
  private:
   recordedShape& add(recordedShape::kind what);
 
+  const coordsys::textMeasurer* measurer = nullptr;
   wxColour penColour;
   int penWidth = 0;
   wxPenStyle penStyle = wxPENSTYLE_INVALID;

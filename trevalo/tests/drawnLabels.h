@@ -39,7 +39,7 @@ inline std::vector<drawnObject> drawnObjects(const geom_figure& figure) {
     drawnObject d{object, {}, {}, {}};
     for (const recordedShape& shape : canvas.shapes) {
       if (shape.what == recordedShape::kind::text) {
-        const wxRect cell(shape.points.front(), fixedTextExtent(shape.text));
+        const wxRect cell(shape.points.front(), shape.extent);
         d.label = d.label ? d.label->Union(cell) : cell;
       } else if (shape.what == recordedShape::kind::ellipse && object->getType() == 0) {
         d.disc = shape.box;
