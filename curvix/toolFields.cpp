@@ -12,6 +12,23 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
   return text;
 }
 
+// A whole number as a count field holds it: an optional sign, then digits
+// and nothing after them.
+struct wholeNumber {
+  bool negative;
+  std::string_view digits;
+};
+
+std::optional<wholeNumber> wholeNumberIn(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '+' || negative)) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    if (!platform::isDigit(c)) return std::nullopt;
+  }
+  return wholeNumber{negative, text};
+}
+
 }  // namespace
 
 std::optional<double> readNumberField(std::string_view text) {
@@ -23,12 +40,7 @@ std::optional<double> readNumberField(std::string_view text) {
 
 std::optional<int> readCountField(std::string_view text) {
   text = withoutLeadingBlanks(text);
-  std::string_view digits = text;
-  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
-  if (digits.empty()) return std::nullopt;
-  for (char c : digits) {
-    if (!platform::isDigit(c)) return std::nullopt;
-  }
+  if (!wholeNumberIn(text)) return std::nullopt;
   // parseInt takes a leading '+' and refuses what overflows an int.
   int value = 0;
   if (!platform::parseInt(text, value)) return std::nullopt;
@@ -36,17 +48,14 @@ std::optional<int> readCountField(std::string_view text) {
 }
 
 bool countAbove(std::string_view text, int largest) {
-  text = withoutLeadingBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (!platform::isDigit(c)) return false;
-  }
-  while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+  const std::optional<wholeNumber> number = wholeNumberIn(withoutLeadingBlanks(text));
+  if (!number || number->negative) return false;
+  std::string_view digits = number->digits;
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
   // Ten digits hold every int; more are above any of them.
-  if (text.size() > 10) return true;
+  if (digits.size() > 10) return true;
   long long value = 0;
-  for (char c : text) value = value * 10 + (c - '0');
+  for (char c : digits) value = value * 10 + (c - '0');
   return value > largest;
 }
 

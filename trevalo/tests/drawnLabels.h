@@ -1,8 +1,9 @@
 #pragma once
 
 // Where a figure's labels, texts and point discs land in the drawing, found
-// by drawing each shown object on a recording canvas with the fixed text
-// measure of the headless view, and which of them lie on top of each other.
+// by drawing each shown object on a recording canvas that measures text as
+// the figure's view does (the fixed measure of the headless view, or a
+// window's font), and which of them lie on top of each other.
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,6 @@
 #include "figure/geom_figure.h"
 #include "figure/geom_line.h"
 #include "figure/geom_obj.h"
-#include "figure/testsupport/fakeFigureView.h"
 #include "figure/testsupport/recordingCanvas.h"
 
 namespace trevalo::test {
@@ -29,18 +29,21 @@ struct drawnObject {
   // measured length is drawn at the middle of its line, where it is read
   // along the line it measures.)
   std::vector<std::pair<wxPoint, wxPoint>> namedLines;
+  std::vector<recordedShape> shapes;  // everything it drew
+  std::vector<wxRect> cells;          // each cell of its label or text
 };
 
 inline std::vector<drawnObject> drawnObjects(const geom_figure& figure) {
   std::vector<drawnObject> drawn;
   for (geom_obj* object : figure.objectsToDraw(0, 0)) {
-    recordingCanvas canvas;
+    recordingCanvas canvas(figure.getView());
     object->draw(canvas);
-    drawnObject d{object, {}, {}, {}};
+    drawnObject d{object, {}, {}, {}, canvas.shapes, {}};
     for (const recordedShape& shape : canvas.shapes) {
       if (shape.what == recordedShape::kind::text) {
         const wxRect cell(shape.points.front(), shape.extent);
         d.label = d.label ? d.label->Union(cell) : cell;
+        d.cells.push_back(cell);
       } else if (shape.what == recordedShape::kind::ellipse && object->getType() == 0) {
         d.disc = shape.box;
       } else if (shape.what == recordedShape::kind::line && object->getType() == 1 &&

@@ -30,26 +30,6 @@ namespace {
 
 using namespace trevalo::test;
 
-// What one object drew at the step shown, and the cells of its label.
-struct shownObject {
-  const geom_obj* object;
-  std::vector<recordedShape> shapes;
-  std::vector<wxRect> cells;
-};
-
-std::vector<shownObject> drawnAtThisStep(const geom_figure& figure) {
-  std::vector<shownObject> shown;
-  for (geom_obj* object : figure.objectsToDraw(0, 0)) {
-    recordingCanvas canvas(figure.getView());
-    object->draw(canvas);
-    shownObject s{object, canvas.shapes, {}};
-    for (const recordedShape& shape : canvas.shapes)
-      if (shape.what == recordedShape::kind::text) s.cells.emplace_back(shape.points.front(), shape.extent);
-    shown.push_back(std::move(s));
-  }
-  return shown;
-}
-
 const char* nameOf(recordedShape::kind what) {
   switch (what) {
     case recordedShape::kind::line: return "a line";
@@ -62,11 +42,11 @@ const char* nameOf(recordedShape::kind what) {
   return "?";
 }
 
-std::vector<std::string> inkOnLabels(const std::vector<shownObject>& shown) {
+std::vector<std::string> inkOnLabels(const std::vector<drawnObject>& shown) {
   std::vector<std::string> found;
-  for (const shownObject& a : shown)
+  for (const drawnObject& a : shown)
     for (const wxRect& cell : a.cells)
-      for (const shownObject& b : shown) {
+      for (const drawnObject& b : shown) {
         const bool own = &a == &b;
         for (const recordedShape& shape : b.shapes) {
           const bool ownDisc = own && a.object->getType() == 0 && shape.what == recordedShape::kind::ellipse;
@@ -88,18 +68,17 @@ bool sectorHolds(const geom_angle& angle, double direction) {
   return turnFrom(angle.getStart(), direction) < turnFrom(angle.getStart(), angle.getEnd());
 }
 
-std::vector<std::string> labelsInOtherSectors(const std::vector<shownObject>& shown, const geom::figureView& view) {
+std::vector<std::string> labelsInOtherSectors(const std::vector<drawnObject>& shown, const geom::figureView& view) {
   std::vector<std::string> found;
-  for (const shownObject& a : shown) {
+  for (const drawnObject& a : shown) {
     const auto* angle = dynamic_cast<const geom_angle*>(a.object);
-    if (!angle || a.cells.empty()) continue;
-    wxRect label = a.cells.front();
-    for (const wxRect& cell : a.cells) label.Union(cell);
+    if (!angle || !a.label) continue;
+    const wxRect& label = *a.label;
     const wxPoint vertex = view.toPixel(angle->getVertex());
     const pixelPoint labelCentre{label.x + label.width / 2.0, label.y + label.height / 2.0};
     const double direction = screenDirection({double(vertex.x), double(vertex.y)}, labelCentre);
     if (sectorHolds(*angle, direction)) continue;
-    for (const shownObject& b : shown) {
+    for (const drawnObject& b : shown) {
       const auto* other = dynamic_cast<const geom_angle*>(b.object);
       const bool drawsASector = std::any_of(b.shapes.begin(), b.shapes.end(), [](const recordedShape& shape) {
         return shape.what != recordedShape::kind::text;
@@ -146,16 +125,16 @@ std::optional<printedNumber> printed(const wxString& label, double value) {
   return std::nullopt;
 }
 
-std::vector<std::string> sumsThatDisagree(const std::vector<shownObject>& shown) {
+std::vector<std::string> sumsThatDisagree(const std::vector<drawnObject>& shown) {
   const auto labelled = [&](const geom_obj* object) {
-    for (const shownObject& s : shown)
-      if (s.object == object) return !s.cells.empty();
+    for (const drawnObject& s : shown)
+      if (s.object == object) return s.label.has_value();
     return false;
   };
   std::vector<std::string> found;
-  for (const shownObject& s : shown) {
+  for (const drawnObject& s : shown) {
     const auto* sum = dynamic_cast<const geom_text*>(s.object);
-    if (!sum || sum->getSubtype() != static_cast<int>(geom::textType::anglesum) || s.cells.empty()) continue;
+    if (!sum || sum->getSubtype() != static_cast<int>(geom::textType::anglesum) || !s.label) continue;
     const std::optional<printedNumber> total = printed(sum->appearance.label, sum->getValue());
     if (!total) continue;
     double added = 0;
@@ -195,7 +174,7 @@ class LibraryAsShown : public testing::TestWithParam<std::string> {
     ASSERT_GT(figure.getObjects().size(), 0u);
     for (;;) {
       const int step = figure.getCurrentStepIndex();
-      for (const std::string& fault : check(drawnAtThisStep(figure), *figure.getView()))
+      for (const std::string& fault : check(drawnObjects(figure), *figure.getView()))
         ADD_FAILURE() << GetParam() << " step " << step << ": " << fault;
       if (!frame->nextButton->IsEnabled()) break;
       click(frame->nextButton);
@@ -207,7 +186,7 @@ class LibraryAsShown : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(LibraryAsShown, NoLabelHasInkInside) {
-  atEveryStep([](const std::vector<shownObject>& shown, const geom::figureView&) { return inkOnLabels(shown); });
+  atEveryStep([](const std::vector<drawnObject>& shown, const geom::figureView&) { return inkOnLabels(shown); });
 }
 
 TEST_P(LibraryAsShown, EachAngleLabelStandsByItsOwnAngle) {
@@ -215,7 +194,7 @@ TEST_P(LibraryAsShown, EachAngleLabelStandsByItsOwnAngle) {
 }
 
 TEST_P(LibraryAsShown, PrintedAnglesAddUpToThePrintedSum) {
-  atEveryStep([](const std::vector<shownObject>& shown, const geom::figureView&) { return sumsThatDisagree(shown); });
+  atEveryStep([](const std::vector<drawnObject>& shown, const geom::figureView&) { return sumsThatDisagree(shown); });
 }
 
 // The library's file names, read before the toolkit starts.
